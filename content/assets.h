@@ -1,0 +1,50 @@
+#pragma once
+// The pictures of the program. Each is drawn by our own code at build time
+// (content/pictures) and embedded in the binary as a resource.
+
+#include <QString>
+
+namespace qorvanel {
+
+enum class Asset {
+    None,
+    ProgramIcon,        // 32 x 32, 16 colours
+    SkipArrow,          // 32 x 32, 16 colours
+    MainPicture,        // 560 x 678, 256 colours
+    InformationPicture, // 320 x 200, 256 colours
+    DistributionChart,  // 400 x 233, 2 colours
+    Figure27,           // 325 x 100, 2 colours
+    Figure32,           // 280 x 100
+    Figure33,           // 299 x 95
+    Figure36,           // 240 x 135
+    Figure47,           // 280 x 90
+    Figure84,           // 260 x 100
+};
+
+// The base name of the asset's file, as the generator writes it and the
+// resource system finds it (":/assets/<name>.png").
+inline QString assetName(Asset asset)
+{
+    switch (asset) {
+    case Asset::None: return {};
+    case Asset::ProgramIcon: return QStringLiteral("program_icon");
+    case Asset::SkipArrow: return QStringLiteral("skip_arrow");
+    case Asset::MainPicture: return QStringLiteral("main_picture");
+    case Asset::InformationPicture: return QStringLiteral("information_picture");
+    case Asset::DistributionChart: return QStringLiteral("distribution_chart");
+    case Asset::Figure27: return QStringLiteral("figure27");
+    case Asset::Figure32: return QStringLiteral("figure32");
+    case Asset::Figure33: return QStringLiteral("figure33");
+    case Asset::Figure36: return QStringLiteral("figure36");
+    case Asset::Figure47: return QStringLiteral("figure47");
+    case Asset::Figure84: return QStringLiteral("figure84");
+    }
+    return {};
+}
+
+inline QString assetResourcePath(Asset asset)
+{
+    return QStringLiteral(":/assets/%1.png").arg(assetName(asset));
+}
+
+} // namespace qorvanel

@@ -1,0 +1,17 @@
+#pragma once
+// The faces the screens were drawn with ("MS Sans Serif", "Arial") do not
+// exist on Linux. The program embeds free stand-ins and registers them at
+// start, so that every machine lays the screens out the same way.
+
+#include <QString>
+
+namespace qorvanel {
+
+// Registers the embedded faces with the application; call once after the
+// QGuiApplication exists. Returns false if a face could not be loaded.
+bool registerFonts();
+
+// The registered family that stands in for a face named in a definition.
+QString standInFamily(QStringView face);
+
+} // namespace qorvanel
