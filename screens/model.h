@@ -126,6 +126,9 @@ struct ScreenDefinition {
     // Windows that may be left open behind later ones (skipped questions):
     // the host keeps their title bars within reach of the mouse.
     bool keepReachable = false;
+    // Kept in front of the main screen while both are open, so that a click
+    // on the main screen's background never buries it.
+    bool staysInFrontOfMain = false;
     // Closing through the window frame would lose the test: such screens
     // stay open and are closed only by their own handlers.
     bool refusesFrameClose = false;
@@ -146,6 +149,22 @@ inline ControlDefinition timer(ControlDefinition c) { return ofKind(ControlKind:
 inline ControlDefinition ledDisplay(ControlDefinition c) { return ofKind(ControlKind::LedDisplay, std::move(c)); }
 inline ControlDefinition niftoMeter(ControlDefinition c) { return ofKind(ControlKind::NiftoMeter, std::move(c)); }
 inline ControlDefinition label3D(ControlDefinition c) { return ofKind(ControlKind::Label3D, std::move(c)); }
+
+// The frame the layouts were drawn for, in twips (width, height taken
+// from the outer rectangle): none, a fixed single frame, a sizable one.
+struct FrameTwips {
+    int width;
+    int height;
+};
+FrameTwips nominalFrame(BorderStyle style);
+
+// The client area of a normal (not maximized) screen: its outer rectangle
+// less the frame, grown where needed so that every control lies inside.
+struct ClientSize {
+    int width;
+    int height;
+};
+ClientSize clientSize(const ScreenDefinition &screen);
 
 // Depth-first search by name; nullptr when the screen has no such control.
 const ControlDefinition *findControl(const ScreenDefinition &screen, QStringView name);

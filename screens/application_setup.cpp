@@ -1,0 +1,30 @@
+#include "screens/application_setup.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QPalette>
+#include <QStyleFactory>
+
+#include "content/assets.h"
+#include "content/fonts/fonts.h"
+
+namespace qorvanel {
+
+bool setUpApplication()
+{
+    QApplication::setApplicationName(QStringLiteral("qorvanel"));
+    QApplication::setDesktopFileName(QStringLiteral("qorvanel"));
+    // The same look on every desktop.
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QPalette palette = QApplication::palette();
+    palette.setColor(QPalette::Window, QColor(192, 192, 192));
+    palette.setColor(QPalette::Button, QColor(192, 192, 192));
+    QApplication::setPalette(palette);
+    QApplication::setWindowIcon(QIcon(assetResourcePath(Asset::ProgramIcon)));
+    // Screens are windows of their own; the host decides when the program
+    // ends, not the last window closing.
+    QApplication::setQuitOnLastWindowClosed(false);
+    return registerFonts();
+}
+
+} // namespace qorvanel

@@ -1,0 +1,597 @@
+#include "screens/qt_host.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+
+#include "components/label_3d.h"
+#include "components/led_display.h"
+#include "components/nifto_meter.h"
+#include "components/picture_box.h"
+#include "components/text_label.h"
+#include "screens/units.h"
+
+namespace qorvanel {
+
+namespace {
+
+Qt::WindowFlags flagsFor(BorderStyle style)
+{
+    switch (style) {
+    case BorderStyle::None: return Qt::Window | Qt::FramelessWindowHint;
+    case BorderStyle::FixedSingle:
+        return Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+            | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint;
+    case BorderStyle::Sizable: return Qt::Window;
+    }
+    return Qt::Window;
+}
+
+} // namespace
+
+// One created screen: its window, its controls by name, its timers and its
+// private values. It lives from ShowScreen to UnloadScreen.
+class ScreenWindow : public QWidget {
+public:
+    ScreenWindow(QtHost *host, ScreenDefinition definition)
+        : QWidget(nullptr, flagsFor(definition.borderStyle)), m_host(host), m_definition(std::move(definition))
+    {
+        setObjectName(m_definition.name);
+        setWindowTitle(m_definition.caption);
+        setAttribute(Qt::WA_DeleteOnClose, false);
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, qColor(m_definition.backColor, QColor(192, 192, 192)));
+        setPalette(pal);
+        setAutoFillBackground(true);
+        setFont(qFont(FontSpec{}));
+    }
+
+    const ScreenDefinition &definition() const { return m_definition; }
+    QString name() const { return m_definition.name; }
+
+    QHash<QString, QWidget *> controls;
+    QHash<QString, QTimer *> timers;
+    std::unique_ptr<ScreenValues> values;
+    QStringList printed;
+    bool unloading = false;
+    bool placedAside = false;
+    QPushButton *defaultButton = nullptr;
+
+protected:
+    void paintEvent(QPaintEvent *event) override
+    {
+        QWidget::paintEvent(event);
+        if (printed.isEmpty())
+            return;
+        QPainter p(this);
+        p.setPen(qColor(m_definition.foreColor));
+        p.setFont(font());
+        const QFontMetrics metrics(font());
+        int y = metrics.ascent();
+        for (const QString &line : printed) {
+            p.drawText(0, y, line);
+            y += metrics.height();
+        }
+    }
+
+    void mousePressEvent(QMouseEvent *event) override
+    {
+        m_backgroundPressed = event->button() == Qt::LeftButton;
+    }
+
+    void mouseReleaseEvent(QMouseEvent *event) override
+    {
+        const bool click = m_backgroundPressed && event->button() == Qt::LeftButton
+            && rect().contains(event->position().toPoint());
+        m_backgroundPressed = false;
+        if (click)
+            m_host->dispatch(this, QString(), EventType::Click);
+    }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        // The one default button of a screen is pressed by Enter wherever the
+        // focus is; a held key presses it once.
+        const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+        if (enter && defaultButton && !event->isAutoRepeat() && defaultButton->isVisibleTo(this)) {
+            defaultButton->animateClick();
+            return;
+        }
+        QWidget::keyPressEvent(event);
+    }
+
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (unloading) {
+            event->accept();
+            return;
+        }
+        // Closing through the frame: screens that would lose the test stay.
+        event->ignore();
+        if (!m_definition.refusesFrameClose)
+            m_host->screenClosedByFrame(this);
+    }
+
+private:
+    QtHost *m_host;
+    ScreenDefinition m_definition;
+    bool m_backgroundPressed = false;
+};
+
+QtHost::QtHost(ScreenCatalog catalog, EventSink &sink, QObject *parent)
+    : QObject(parent), m_catalog(std::move(catalog)), m_sink(sink)
+{
+}
+
+QtHost::~QtHost()
+{
+    for (const QPointer<ScreenWindow> &w : std::as_const(m_screens))
+        delete w.data();
+}
+
+namespace {
+
+struct Focusable {
+    int tabIndex;
+    QWidget *widget;
+};
+
+class ControlBuilder {
+public:
+    ControlBuilder(QtHost *host, ScreenWindow *window, std::vector<Focusable> &focusables)
+        : m_host(host), m_window(window), m_focusables(focusables)
+    {
+    }
+
+    // The first sibling lies in front: create the list back to front.
+    void build(const std::vector<ControlDefinition> &controls, QWidget *parent)
+    {
+        for (auto it = controls.rbegin(); it != controls.rend(); ++it)
+            build(*it, parent);
+    }
+
+    std::function<void(const QString &, EventType)> dispatch;
+
+private:
+    void build(const ControlDefinition &c, QWidget *parent)
+    {
+        if (c.kind == ControlKind::Timer) {
+            auto *t = new QTimer(m_window);
+            t->setInterval(c.interval);
+            const QString name = c.name;
+            QObject::connect(t, &QTimer::timeout, m_window, [d = dispatch, name] { d(name, EventType::Tick); });
+            if (c.interval > 0)
+                t->start();
+            m_window->timers.insert(c.name, t);
+            return;
+        }
+        QWidget *w = create(c, parent);
+        w->setObjectName(c.name);
+        w->setGeometry(pixels(TwipsRect{c.rect.left, c.rect.top, c.rect.width, c.rect.height}));
+        w->setVisible(c.visible);
+        if (c.takesFocus())
+            m_focusables.push_back({c.tabIndex, w});
+        else
+            w->setFocusPolicy(Qt::NoFocus);
+        m_window->controls.insert(c.name, w);
+    }
+
+    QWidget *create(const ControlDefinition &c, QWidget *parent)
+    {
+        const QString name = c.name;
+        auto clicked = [d = dispatch, name] { d(name, EventType::Click); };
+        switch (c.kind) {
+        case ControlKind::Label: {
+            auto *l = new TextLabel(parent);
+            l->setFont(qFont(c.font));
+            l->setText(c.caption);
+            l->setTextColor(qColor(c.foreColor));
+            l->setBackground(c.opaque ? qColor(c.backColor, m_window->palette().window().color()) : QColor());
+            l->setFramed(c.framed);
+            l->setCentred(c.alignment == Alignment::Centre);
+            return l;
+        }
+        case ControlKind::CommandButton: {
+            auto *b = new QPushButton(c.caption, parent);
+            b->setFont(qFont(c.font));
+            b->setAutoDefault(false);
+            b->setFocusPolicy(Qt::StrongFocus);
+            QObject::connect(b, &QPushButton::clicked, m_window, clicked);
+            if (c.isDefault)
+                m_window->defaultButton = b;
+            return b;
+        }
+        case ControlKind::TextBox: {
+            auto *e = new QLineEdit(c.caption, parent);
+            e->setFont(qFont(c.font));
+            QPalette pal = e->palette();
+            pal.setColor(QPalette::Text, qColor(c.foreColor));
+            e->setPalette(pal);
+            return e;
+        }
+        case ControlKind::PictureBox: {
+            auto *p = new PictureBox(parent);
+            p->setFont(qFont(c.font));
+            p->setBackground(qColor(c.backColor, QColor(192, 192, 192)));
+            p->setPrintColor(qColor(c.foreColor));
+            if (c.picture != Asset::None)
+                p->setPicture(QPixmap(assetResourcePath(c.picture)));
+            if (!c.description.isEmpty())
+                p->setAccessibleDescription(c.description);
+            QObject::connect(p, &PictureBox::clicked, m_window, clicked);
+            build(c.children, p->container());
+            return p;
+        }
+        case ControlKind::LedDisplay: {
+            auto *d = new LedDisplay(parent);
+            d->setSettings({.textColor = qColor(c.led.textColor),
+                            .digitHeight = c.led.digitHeight,
+                            .digits = c.led.digits,
+                            .unlitSegments = c.led.unlitSegments,
+                            .leadingZeros = c.led.leadingZeros,
+                            .italic = c.led.italic});
+            return d;
+        }
+        case ControlKind::NiftoMeter: {
+            auto *m = new NiftoMeter(parent);
+            m->setFont(qFont(c.font));
+            m->setSettings({.totalItems = c.meter.totalItems,
+                            .background = qColor(c.backColor, Qt::white),
+                            .bar = qColor(c.foreColor, Qt::red),
+                            .bevelInnerRaised = c.meter.bevelInnerRaised,
+                            .bevelOuterRaised = c.meter.bevelOuterRaised,
+                            .bevelWidth = c.meter.bevelWidth,
+                            .borderWidth = c.meter.borderWidth});
+            return m;
+        }
+        case ControlKind::Label3D: {
+            auto *l = new Label3D(parent);
+            l->setFont(qFont(c.font));
+            l->setCaption(c.caption);
+            l->setTextColor(qColor(c.foreColor));
+            l->setBackground(qColor(c.backColor, QColor(192, 192, 192)));
+            l->setStyleValue(c.styleValue);
+            build(c.children, l);
+            return l;
+        }
+        case ControlKind::Timer: break;
+        }
+        return new QWidget(parent);
+    }
+
+    QtHost *m_host;
+    ScreenWindow *m_window;
+    std::vector<Focusable> &m_focusables;
+};
+
+} // namespace
+
+ScreenWindow *QtHost::create(const ScreenDefinition &definition)
+{
+    auto *window = new ScreenWindow(this, definition);
+    if (definition.icon != Asset::None)
+        window->setWindowIcon(QIcon(assetResourcePath(definition.icon)));
+
+    std::vector<Focusable> focusables;
+    ControlBuilder builder(this, window, focusables);
+    QPointer<ScreenWindow> guard(window);
+    builder.dispatch = [this, guard](const QString &control, EventType type) {
+        if (guard)
+            dispatch(guard, control, type);
+    };
+    builder.build(definition.controls, window);
+
+    std::stable_sort(focusables.begin(), focusables.end(),
+                     [](const Focusable &a, const Focusable &b) { return a.tabIndex < b.tabIndex; });
+    for (size_t i = 1; i < focusables.size(); ++i)
+        QWidget::setTabOrder(focusables[i - 1].widget, focusables[i].widget);
+    if (!focusables.empty())
+        focusables.front().widget->setFocus(Qt::OtherFocusReason);
+
+    const QRect outer = pixels(definition.rect);
+    const ClientSize twips = clientSize(definition);
+    const QSize client(pixels(twips.width), pixels(twips.height));
+    if (definition.borderStyle == BorderStyle::FixedSingle && definition.windowState != WindowState::Maximized)
+        window->setFixedSize(client);
+    else
+        window->resize(client);
+    window->move(outer.topLeft());
+    return window;
+}
+
+bool QtHost::ShowScreen(const QString &screen)
+{
+    if (m_ended)
+        return false;
+    if (ScreenWindow *existing = m_screens.value(screen)) {
+        existing->show();
+        existing->raise();
+        existing->activateWindow();
+        return true;
+    }
+    const std::optional<ScreenDefinition> definition = m_catalog(screen);
+    if (!definition) {
+        qCritical("ShowScreen: there is no screen named \"%s\"", qPrintable(screen));
+        return false;
+    }
+    ScreenWindow *window = create(*definition);
+    window->values = m_sink.createValues(screen);
+    m_screens.insert(screen, window);
+
+    QPointer<ScreenWindow> guard(window);
+    dispatch(window, QString(), EventType::Load);
+    if (!guard || guard->unloading || m_ended)
+        return true;
+
+    placeWindow(window);
+    if (definition->windowState == WindowState::Maximized)
+        window->showMaximized();
+    else
+        window->show();
+    window->raise();
+    window->activateWindow();
+    return true;
+}
+
+void QtHost::placeWindow(ScreenWindow *window)
+{
+    const ScreenDefinition &d = window->definition();
+    if (d.keepReachable) {
+        m_showOrder.removeAll(nullptr);
+        m_showOrder.append(window);
+    }
+    // Screens that belong in front of the main screen stay there, so a click
+    // on the main screen's background never buries them.
+    if (ScreenWindow *main = m_screens.value(QStringLiteral("MENTAL")); main && main != window && d.staysInFrontOfMain) {
+        window->winId();
+        main->winId();
+        if (window->windowHandle() && main->windowHandle())
+            window->windowHandle()->setTransientParent(main->windowHandle());
+    }
+}
+
+void QtHost::keepCoveredWithinReach()
+{
+}
+
+bool QtHost::UnloadScreen(const QString &screen)
+{
+    ScreenWindow *window = find(screen, "UnloadScreen");
+    if (!window)
+        return false;
+    window->unloading = true;
+    m_screens.remove(screen);
+    for (QTimer *t : std::as_const(window->timers))
+        t->stop();
+    window->hide();
+    // Deleted once the event loop is back: the handler that unloaded its
+    // own screen may still be running, and clicks already queued for the
+    // window are dropped by dispatch().
+    window->deleteLater();
+    return true;
+}
+
+void QtHost::screenClosedByFrame(ScreenWindow *window)
+{
+    if (m_ended || window->unloading)
+        return;
+    UnloadScreen(window->name());
+    if (m_screens.isEmpty())
+        EndProgram();
+}
+
+void QtHost::dispatch(ScreenWindow *window, const QString &control, EventType type)
+{
+    if (m_ended || window->unloading)
+        return;
+    if (!control.isEmpty()) {
+        QWidget *w = window->controls.value(control);
+        // A hidden control receives no clicks.
+        if (type == EventType::Click && (!w || !w->isVisibleTo(window)))
+            return;
+    }
+    const ScreenEvent event{window->name(), control, type};
+    if (!m_sink.handles(event))
+        return;
+    ++m_dispatchDepth;
+    m_sink.handle(event, window->values.get());
+    --m_dispatchDepth;
+    if (m_dispatchDepth == 0 && !m_ended) {
+        if (m_screens.isEmpty())
+            EndProgram();
+        else
+            keepCoveredWithinReach();
+    }
+}
+
+ScreenWindow *QtHost::find(const QString &screen, const char *operation) const
+{
+    ScreenWindow *window = m_screens.value(screen);
+    if (!window && !m_ended)
+        qCritical("%s: the screen \"%s\" is not loaded", operation, qPrintable(screen));
+    return window;
+}
+
+QWidget *QtHost::findControl(const QString &screen, const QString &control, const char *operation) const
+{
+    ScreenWindow *window = find(screen, operation);
+    if (!window)
+        return nullptr;
+    QWidget *w = window->controls.value(control);
+    if (!w)
+        qCritical("%s: the screen \"%s\" has no control \"%s\"", operation, qPrintable(screen), qPrintable(control));
+    return w;
+}
+
+bool QtHost::SetVisible(const QString &screen, const QString &control, bool visible)
+{
+    QWidget *w = findControl(screen, control, "SetVisible");
+    if (!w)
+        return false;
+    w->setVisible(visible);
+    return true;
+}
+
+QString QtHost::GetText(const QString &screen, const QString &textBox) const
+{
+    auto *edit = qobject_cast<QLineEdit *>(findControl(screen, textBox, "GetText"));
+    return edit ? edit->text() : QString();
+}
+
+bool QtHost::SetInterval(const QString &screen, const QString &timer, int milliseconds)
+{
+    ScreenWindow *window = find(screen, "SetInterval");
+    QTimer *t = window ? window->timers.value(timer) : nullptr;
+    if (!t) {
+        if (window)
+            qCritical("SetInterval: the screen \"%s\" has no timer \"%s\"", qPrintable(screen), qPrintable(timer));
+        return false;
+    }
+    t->stop();
+    t->setInterval(milliseconds);
+    if (milliseconds > 0)
+        t->start();
+    return true;
+}
+
+int QtHost::timerInterval(const QString &screen, const QString &timer) const
+{
+    ScreenWindow *window = m_screens.value(screen);
+    QTimer *t = window ? window->timers.value(timer) : nullptr;
+    return t && t->isActive() ? t->interval() : 0;
+}
+
+bool QtHost::fireTick(const QString &screen, const QString &timer)
+{
+    ScreenWindow *window = m_screens.value(screen);
+    if (!window || !window->timers.contains(timer))
+        return false;
+    dispatch(window, timer, EventType::Tick);
+    return true;
+}
+
+bool QtHost::SetNumber(const QString &screen, const QString &display, int number)
+{
+    auto *d = qobject_cast<LedDisplay *>(findControl(screen, display, "SetNumber"));
+    if (!d)
+        return false;
+    d->setNumber(number);
+    return true;
+}
+
+bool QtHost::SetCompletedItems(const QString &screen, const QString &meter, int items)
+{
+    auto *m = qobject_cast<NiftoMeter *>(findControl(screen, meter, "SetCompletedItems"));
+    if (!m)
+        return false;
+    m->setCompletedItems(items);
+    return true;
+}
+
+bool QtHost::SetPanelStyle(const QString &screen, const QString &panel, int style)
+{
+    auto *l = qobject_cast<Label3D *>(findControl(screen, panel, "SetPanelStyle"));
+    if (!l)
+        return false;
+    l->setStyleValue(style);
+    return true;
+}
+
+bool QtHost::PrintText(const QString &screen, const QString &target, const QString &text)
+{
+    if (target.isEmpty()) {
+        ScreenWindow *window = find(screen, "PrintText");
+        if (!window)
+            return false;
+        window->printed << text;
+        window->update();
+        return true;
+    }
+    auto *p = qobject_cast<PictureBox *>(findControl(screen, target, "PrintText"));
+    if (!p)
+        return false;
+    p->printLine(text);
+    return true;
+}
+
+bool QtHost::ShowInputError(const QString &screen, const QString &control, const QString &message)
+{
+    ScreenWindow *window = find(screen, "ShowInputError");
+    if (!window)
+        return false;
+    auto *box = new QMessageBox(QMessageBox::Warning, window->windowTitle(), message, QMessageBox::Ok, window);
+    box->setObjectName(QStringLiteral("inputError"));
+    box->setWindowModality(Qt::WindowModal);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    QPointer<QWidget> target = window->controls.value(control);
+    connect(box, &QMessageBox::finished, window, [target] {
+        // Once the screen is active again, so that nothing undoes the selection.
+        QTimer::singleShot(0, target, [target] {
+            if (!target)
+                return;
+            target->setFocus(Qt::OtherFocusReason);
+            if (auto *edit = qobject_cast<QLineEdit *>(target.data()))
+                edit->selectAll();
+        });
+    });
+    box->open();
+    return true;
+}
+
+void QtHost::EndProgram()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    for (const QPointer<ScreenWindow> &w : std::as_const(m_screens)) {
+        if (!w)
+            continue;
+        w->unloading = true;
+        for (QTimer *t : std::as_const(w->timers))
+            t->stop();
+        w->hide();
+        w->deleteLater();
+    }
+    m_screens.clear();
+    emit programEnded();
+    if (m_quitOnEnd)
+        QCoreApplication::exit(0);
+}
+
+bool QtHost::IsLoaded(const QString &screen) const
+{
+    return m_screens.contains(screen);
+}
+
+QWidget *QtHost::window(const QString &screen) const
+{
+    return m_screens.value(screen);
+}
+
+QWidget *QtHost::control(const QString &screen, const QString &control) const
+{
+    ScreenWindow *window = m_screens.value(screen);
+    return window ? window->controls.value(control) : nullptr;
+}
+
+QStringList QtHost::printedLines(const QString &screen) const
+{
+    ScreenWindow *window = m_screens.value(screen);
+    return window ? window->printed : QStringList();
+}
+
+QStringList QtHost::loadedScreens() const
+{
+    return m_screens.keys();
+}
+
+} // namespace qorvanel

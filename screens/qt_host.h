@@ -1,0 +1,80 @@
+#pragma once
+// The Qt host: turns screen definitions into top-level windows and widgets,
+// and clicks, loads and timer ticks into events for the test's handlers. It
+// is the only code that knows about widget geometry, stacking, focus,
+// frames, timers and the event queue.
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <functional>
+#include <optional>
+
+#include "screens/model.h"
+#include "screens/screen_operations.h"
+
+class QWidget;
+
+namespace qorvanel {
+
+class ScreenWindow;
+
+using ScreenCatalog = std::function<std::optional<ScreenDefinition>(QStringView name)>;
+
+class QtHost : public QObject, public ScreenOperations {
+    Q_OBJECT
+public:
+    QtHost(ScreenCatalog catalog, EventSink &sink, QObject *parent = nullptr);
+    ~QtHost() override;
+
+    // Whether EndProgram also leaves the application's event loop (off in
+    // tests, which look at hasEnded() instead).
+    void setQuitOnEnd(bool quit) { m_quitOnEnd = quit; }
+    bool hasEnded() const { return m_ended; }
+
+    bool ShowScreen(const QString &screen) override;
+    bool UnloadScreen(const QString &screen) override;
+    bool SetVisible(const QString &screen, const QString &control, bool visible) override;
+    QString GetText(const QString &screen, const QString &textBox) const override;
+    bool SetInterval(const QString &screen, const QString &timer, int milliseconds) override;
+    bool SetNumber(const QString &screen, const QString &display, int number) override;
+    bool SetCompletedItems(const QString &screen, const QString &meter, int items) override;
+    bool SetPanelStyle(const QString &screen, const QString &panel, int style) override;
+    bool PrintText(const QString &screen, const QString &target, const QString &text) override;
+    void EndProgram() override;
+    bool ShowInputError(const QString &screen, const QString &control, const QString &message) override;
+    bool IsLoaded(const QString &screen) const override;
+
+    // For tests and tools: the live window of a screen and its controls.
+    QWidget *window(const QString &screen) const;
+    QWidget *control(const QString &screen, const QString &control) const;
+    QStringList loadedScreens() const;
+    // The lines printed on a screen's background, first to last.
+    QStringList printedLines(const QString &screen) const;
+    // Delivers a timer's tick now, as the timer would; tests never wait.
+    bool fireTick(const QString &screen, const QString &timer);
+    int timerInterval(const QString &screen, const QString &timer) const;
+
+signals:
+    void programEnded();
+
+private:
+    friend class ScreenWindow;
+    void dispatch(ScreenWindow *window, const QString &control, EventType type);
+    ScreenWindow *find(const QString &screen, const char *operation) const;
+    QWidget *findControl(const QString &screen, const QString &control, const char *operation) const;
+    ScreenWindow *create(const ScreenDefinition &definition);
+    void placeWindow(ScreenWindow *window);
+    void keepCoveredWithinReach();
+    void screenClosedByFrame(ScreenWindow *window);
+
+    ScreenCatalog m_catalog;
+    EventSink &m_sink;
+    QHash<QString, QPointer<ScreenWindow>> m_screens;
+    QList<QPointer<ScreenWindow>> m_showOrder; // windows that keep within reach, oldest first
+    int m_dispatchDepth = 0;
+    bool m_quitOnEnd = true;
+    bool m_ended = false;
+};
+
+} // namespace qorvanel
