@@ -2,6 +2,7 @@
 // The pictures of the program. Each is drawn by our own code at build time
 // (content/pictures) and embedded in the binary as a resource.
 
+#include <QSize>
 #include <QString>
 
 namespace qorvanel {
@@ -42,9 +43,33 @@ inline QString assetName(Asset asset)
     return {};
 }
 
+// Every picture's size in pixels.
+inline QSize assetSize(Asset asset)
+{
+    switch (asset) {
+    case Asset::None: return {};
+    case Asset::ProgramIcon:
+    case Asset::SkipArrow: return {32, 32};
+    case Asset::MainPicture: return {560, 678};
+    case Asset::InformationPicture: return {320, 200};
+    case Asset::DistributionChart: return {400, 233};
+    case Asset::Figure27: return {325, 100};
+    case Asset::Figure32: return {280, 100};
+    case Asset::Figure33: return {299, 95};
+    case Asset::Figure36: return {240, 135};
+    case Asset::Figure47: return {280, 90};
+    case Asset::Figure84: return {260, 100};
+    }
+    return {};
+}
+
 inline QString assetResourcePath(Asset asset)
 {
     return QStringLiteral(":/assets/%1.png").arg(assetName(asset));
 }
+
+// A short Spanish description of a figure item's picture, for screen
+// readers; it does not give the answer away (figure_descriptions.cpp).
+QString figureDescription(Asset figure);
 
 } // namespace qorvanel

@@ -49,7 +49,6 @@ struct QuestionScreen {
     AnswerTransform answerTransform = AnswerTransform::None;
     QString acceptButton;              // TypedEntry: Command1 or command1
     Asset figure = Asset::None;        // FigureChoice
-    QString figureDescription;         // what the figure shows, for screen readers; gives no answer away
     QString skipPicture;
     QString skipLabel;
     QString nextScreen;

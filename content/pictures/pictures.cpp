@@ -2,25 +2,6 @@
 
 namespace qorvanel {
 
-QSize assetSize(Asset asset)
-{
-    switch (asset) {
-    case Asset::None: return {};
-    case Asset::ProgramIcon:
-    case Asset::SkipArrow: return {32, 32};
-    case Asset::MainPicture: return {560, 678};
-    case Asset::InformationPicture: return {320, 200};
-    case Asset::DistributionChart: return {400, 233};
-    case Asset::Figure27: return {325, 100};
-    case Asset::Figure32: return {280, 100};
-    case Asset::Figure33: return {299, 95};
-    case Asset::Figure36: return {240, 135};
-    case Asset::Figure47: return {280, 90};
-    case Asset::Figure84: return {260, 100};
-    }
-    return {};
-}
-
 QImage drawAsset(Asset asset)
 {
     switch (asset) {

@@ -11,14 +11,13 @@
 
 namespace qorvanel {
 
-QSize assetSize(Asset asset);
-
 // The finished picture: exactly assetSize(asset), in the asset's colour
 // depth (Format_Mono for two colours, Format_Indexed8 for 16 or 256).
 QImage drawAsset(Asset asset);
 
 // One function per picture (each in its own file).
 QImage drawProgramIcon();        // program_icon.cpp
+QImage drawProgramIconAt(int size); // the same design at any size; 32 gives drawProgramIcon()
 QImage drawSkipArrow();          // skip_arrow.cpp
 QImage drawMainPicture();        // main_picture.cpp
 QImage drawInformationPicture(); // information_picture.cpp
