@@ -1,0 +1,166 @@
+// The display components and the label wrapping, on real widgets.
+
+#include <QApplication>
+#include <QTest>
+
+#include "components/label_3d.h"
+#include "components/led_display.h"
+#include "components/nifto_meter.h"
+#include "components/text_wrap.h"
+#include "screens/units.h"
+#include "tests/support/harness.h"
+
+using namespace qorvanel;
+
+namespace {
+
+QImage render(QWidget &w)
+{
+    w.ensurePolished();
+    QImage image(w.size(), QImage::Format_RGB32);
+    w.render(&image);
+    return image;
+}
+
+// Pixels of about this colour (antialiased text blends at its edges).
+int countColour(const QImage &image, QRect area, QColor colour)
+{
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor c(image.pixel(x, y));
+            n += qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) < 90;
+        }
+    return n;
+}
+
+} // namespace
+
+class TestComponents : public QObject {
+    Q_OBJECT
+private slots:
+    void ledCells_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QList<int>>("cells");
+        QTest::newRow("0 lights nothing") << 0 << QList<int>{-1, -1};
+        QTest::newRow("7: right cell only") << 7 << QList<int>{-1, 7};
+        QTest::newRow("45") << 45 << QList<int>{4, 5};
+        QTest::newRow("60") << 60 << QList<int>{6, 0};
+        QTest::newRow("90") << 90 << QList<int>{9, 0};
+    }
+    void ledCells()
+    {
+        QFETCH(int, number);
+        QFETCH(QList<int>, cells);
+        LedDisplay d;
+        d.setNumber(number);
+        QCOMPARE(d.cells(), cells);
+    }
+
+    void ledDrawsLitAndUnlitSegments()
+    {
+        LedDisplay d;
+        d.resize(82, 65);
+        LedDisplay::Settings s;
+        s.textColor = Qt::red;
+        s.unlitSegments = true;
+        d.setSettings(s);
+        d.setNumber(0);
+        const QImage dark = render(d);
+        QCOMPARE(countColour(dark, dark.rect(), Qt::red), 0); // nothing lit
+        int dim = 0;
+        for (int y = 0; y < dark.height(); ++y)
+            for (int x = 0; x < dark.width(); ++x)
+                dim += QColor(dark.pixel(x, y)).red() > 30;
+        QVERIFY(dim > 200); // the unlit segments are drawn, dimly
+        d.setNumber(8);
+        const QImage eight = render(d);
+        QVERIFY(countColour(eight, {41, 0, 41, 65}, Qt::red) > 150);
+        QCOMPARE(countColour(eight, {0, 0, 38, 65}, Qt::red), 0);
+        s.unlitSegments = false;
+        d.setSettings(s);
+        d.setNumber(0);
+        const QImage none = render(d);
+        QCOMPARE(none.copy(), [&] { QImage black(none.size(), none.format()); black.fill(Qt::black); return black; }());
+    }
+
+    void meterFollowsTheIntegerFormula()
+    {
+        NiftoMeter m;
+        m.resize(233, 25);
+        for (int k = 0; k <= 90; ++k) {
+            m.setCompletedItems(k);
+            QCOMPARE(m.percent(), k * 100 / 90);
+            QCOMPARE(m.text(), QStringLiteral("%1%").arg(k * 100 / 90));
+            QCOMPARE(m.filledWidth(), k * m.innerArea().width() / 90);
+        }
+        m.setCompletedItems(45);
+        QCOMPARE(m.text(), QStringLiteral("50%"));
+        m.setCompletedItems(89);
+        QCOMPARE(m.text(), QStringLiteral("98%"));
+    }
+
+    void meterTextIsTwoColouredAcrossTheBoundary()
+    {
+        NiftoMeter m;
+        m.setFont(qFont(FontSpec{}));
+        m.resize(233, 25);
+        m.setCompletedItems(45); // half: the boundary runs through the centred text
+        const QImage image = render(m);
+        const QRect inner = m.innerArea();
+        const int boundary = inner.left() + m.filledWidth();
+        const QRect leftHalf(boundary - 20, inner.top(), 20, inner.height());
+        const QRect rightHalf(boundary, inner.top(), 20, inner.height());
+        QVERIFY(countColour(image, leftHalf, Qt::white) > 5);  // white text over red
+        QVERIFY(countColour(image, leftHalf, Qt::red) > 100);
+        QVERIFY(countColour(image, rightHalf, Qt::red) > 5);   // red text over white
+        QVERIFY(countColour(image, rightHalf, Qt::white) > 100);
+    }
+
+    void panelStylesDiffer()
+    {
+        Label3D l;
+        l.resize(120, 40);
+        l.setBackground(QColor(192, 192, 192));
+        l.setStyleValue(3);
+        const QImage raised = render(l);
+        l.setStyleValue(4);
+        const QImage sunken = render(l);
+        l.setStyleValue(0);
+        const QImage flat = render(l);
+        QVERIFY(raised != sunken);
+        QVERIFY(raised != flat && sunken != flat);
+        QCOMPARE(QColor(raised.pixel(0, 0)), QColor(Qt::white));
+        QCOMPARE(QColor(sunken.pixel(119, 39)), QColor(Qt::white));
+    }
+
+    void wrapping_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("widthInChars");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("breaks at blanks") << "aaa bbb ccc" << 7 << QStringList{"aaa bbb", "ccc"};
+        QTest::newRow("a run of blanks pushes text down")
+            << "ab" + QString(10, ' ') + "cd" << 6 << QStringList{"ab    ", "     ", "cd"};
+        QTest::newRow("a long word is broken") << "abcdefghij" << 4 << QStringList{"abcd", "efgh", "ij"};
+        QTest::newRow("empty") << "" << 4 << QStringList{""};
+    }
+    void wrapping()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, widthInChars);
+        QFETCH(QStringList, lines);
+        QFont mono(QStringLiteral("Liberation Mono"));
+        mono.setStyleHint(QFont::Monospace);
+        mono.setPixelSize(12);
+        const QFontMetrics m(mono);
+        if (m.horizontalAdvance('a') != m.horizontalAdvance(' '))
+            QSKIP("no fixed-pitch face on this machine");
+        const WrappedText w = wrapText(text, m, m.horizontalAdvance(QString(widthInChars, 'a')));
+        QCOMPARE(w.lines, lines);
+    }
+};
+
+QORVANEL_TEST_MAIN(TestComponents)
+#include "test_components.moc"

@@ -1,0 +1,246 @@
+// The ninety question screens through the real widgets: counting, moving
+// on, skipping and coming back, the last question, and the accidents a
+// person can cause (double clicks, held keys, closing through the frame).
+
+#include <QLineEdit>
+
+#include "components/picture_box.h"
+#include "content/question_bank.h"
+#include "tests/support/harness.h"
+
+using namespace qorvanel;
+using namespace qorvanel::testing;
+
+namespace {
+
+const QuestionScreen &question(int n)
+{
+    return questionBank().at(size_t(n - 1));
+}
+
+// Answers question n on its screen, rightly or wrongly.
+void answer(Harness &h, int n, bool right)
+{
+    const QuestionScreen &q = question(n);
+    if (q.kind == QuestionKind::TypedEntry) {
+        h.type(q.screenName, "numero", right ? q.answerLiteral.trimmed() : QStringLiteral("zz"));
+        h.click(q.screenName, q.acceptButton);
+        return;
+    }
+    const int counted = q.countedIndex();
+    const int other = counted == 0 ? 1 : 0;
+    h.click(q.screenName, q.options.at(size_t(right ? counted : other)).name);
+}
+
+void skip(Harness &h, int n)
+{
+    h.click(question(n).screenName, question(n).skipPicture);
+}
+
+void start(Harness &h)
+{
+    h.host.ShowScreen("MENTAL");
+    h.click("MENTAL", "Command1");
+}
+
+} // namespace
+
+class TestQuestionScreens : public QObject {
+    Q_OBJECT
+private slots:
+    void wholeRuns_data()
+    {
+        QTest::addColumn<bool>("right");
+        QTest::addColumn<QList<int>>("skipped");
+        QTest::addColumn<int>("total");
+        QTest::newRow("all counted") << true << QList<int>{} << 90;
+        QTest::newRow("all wrong") << false << QList<int>{} << 0;
+        QTest::newRow("all counted, skips answered later") << true << QList<int>{1, 5, 6, 10, 49, 68, 89, 90} << 90;
+        QTest::newRow("all wrong, skips answered later") << false << QList<int>{2, 3, 27, 90} << 0;
+    }
+    void wholeRuns()
+    {
+        QFETCH(bool, right);
+        QFETCH(QList<int>, skipped);
+        QFETCH(int, total);
+        Harness h;
+        start(h);
+        for (int n = 1; n <= 90; ++n) {
+            const QuestionScreen &q = question(n);
+            QVERIFY2(h.isShown(q.screenName), qPrintable(q.screenName));
+            QCOMPARE(h.host.window(q.screenName)->windowTitle(), q.caption);
+            if (skipped.contains(n))
+                skip(h, n);
+            else
+                answer(h, n, right);
+        }
+        // Skipped screens wait, without their skip controls; the age entry
+        // opens only once the last question is answered.
+        QCOMPARE(h.isShown("Form91"), !skipped.contains(90));
+        for (int n : skipped) {
+            QVERIFY(h.isShown(question(n).screenName));
+            QVERIFY(!h.widget(question(n).screenName, question(n).skipPicture)->isVisible());
+            QVERIFY(!h.widget(question(n).screenName, question(n).skipLabel)->isVisible());
+        }
+        for (int n : skipped)
+            answer(h, n, right);
+        QCOMPARE(int(h.test().CorrectAnswers), total);
+        QVERIFY(h.isShown("Form91"));
+        for (int n = 1; n <= 90; ++n)
+            QVERIFY(!h.host.IsLoaded(question(n).screenName));
+        QCOMPARE(h.host.loadedScreens().count(u"Form91"), 1);
+    }
+
+    void skippedScreenCountsOnceAndOpensNothing()
+    {
+        Harness h;
+        start(h);
+        for (int n = 1; n < 10; ++n)
+            answer(h, n, false);
+        skip(h, 10);
+        QVERIFY(h.isShown("Form10") && h.isShown("Form11"));
+        QWidget *eleven = h.host.window("Form11");
+        answer(h, 10, true);
+        QCOMPARE(int(h.test().CorrectAnswers), 1);
+        QVERIFY(!h.host.IsLoaded("Form10"));
+        QCOMPARE(h.host.window("Form11"), eleven); // not opened a second time
+        QVERIFY(!h.host.IsLoaded("Form12"));
+    }
+
+    void skippingFiveAndSixLeavesBothWaiting()
+    {
+        Harness h;
+        start(h);
+        for (int n = 1; n <= 4; ++n)
+            answer(h, n, true);
+        skip(h, 5);
+        skip(h, 6);
+        QVERIFY(h.isShown("Form5") && h.isShown("Form6") && h.isShown("Form7"));
+        QCOMPARE(int(h.test().CorrectAnswers), 4);
+        // Each screen keeps its own skip state: the fresh one still has its arrow.
+        QVERIFY(h.widget("Form7", "Picture1")->isVisible());
+        answer(h, 6, true);
+        answer(h, 5, true);
+        QCOMPARE(int(h.test().CorrectAnswers), 6);
+        QVERIFY(h.isShown("Form7") && !h.host.IsLoaded("Form8"));
+    }
+
+    void theLastQuestion()
+    {
+        Harness h;
+        h.host.ShowScreen("Form90");
+        skip(h, 90);
+        QVERIFY(h.isShown("Form90"));
+        QVERIFY(!h.host.IsLoaded("Form91"));
+        answer(h, 90, true);
+        QCOMPARE(int(h.test().CorrectAnswers), 1);
+        QVERIFY(!h.host.IsLoaded("Form90"));
+        QVERIFY(h.isShown("Form91"));
+    }
+
+    void aDoubleClickCountsOnce_data()
+    {
+        QTest::addColumn<bool>("onSkipArrow");
+        QTest::newRow("on the counted option") << false;
+        QTest::newRow("on the skip arrow") << true;
+    }
+    void aDoubleClickCountsOnce()
+    {
+        QFETCH(bool, onSkipArrow);
+        Harness h;
+        start(h);
+        const QuestionScreen &q = question(1);
+        h.doubleClick(q.screenName, onSkipArrow ? q.skipPicture : q.countedOption);
+        QCOMPARE(int(h.test().CorrectAnswers), onSkipArrow ? 0 : 1);
+        QVERIFY(h.isShown("Form2"));
+        QVERIFY(!h.host.IsLoaded("Form3"));
+        QCOMPARE(h.host.IsLoaded("Form1"), onSkipArrow);
+    }
+
+    void aHeldKeyPressesOnce()
+    {
+        Harness h;
+        start(h);
+        QWidget *counted = h.widget("Form1", question(1).countedOption);
+        counted->setFocus();
+        // A held space: one press, repeats while held, one release.
+        QTest::keyPress(counted, Qt::Key_Space);
+        for (int i = 0; i < 5; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), true);
+            QCoreApplication::sendEvent(counted, &repeat);
+        }
+        QTest::keyRelease(counted, Qt::Key_Space);
+        h.settle();
+        QCOMPARE(int(h.test().CorrectAnswers), 1);
+        QVERIFY(h.isShown("Form2") && !h.host.IsLoaded("Form3"));
+    }
+
+    void enterOnForm38PressesNordeste()
+    {
+        // Enter presses the screen's default button, the counted option;
+        // a held Enter presses it once.
+        Harness h;
+        h.host.ShowScreen("Form38");
+        QWidget *window = h.host.window("Form38");
+        QTest::keyPress(window, Qt::Key_Return);
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(window, &repeat);
+        QTest::qWait(0);
+        QTRY_VERIFY(!h.host.IsLoaded("Form38"));
+        h.settle();
+        QCOMPARE(int(h.test().CorrectAnswers), 1);
+        QVERIFY(h.isShown("Form39"));
+    }
+
+    void enterChoosesNothingElsewhere()
+    {
+        Harness h;
+        h.host.ShowScreen("Form1");
+        QTest::keyClick(h.host.window("Form1"), Qt::Key_Return);
+        QTest::keyClick(h.host.window("Form1")->focusWidget(), Qt::Key_Space);
+        h.settle();
+        QVERIFY(h.isShown("Form1"));
+        QVERIFY(!h.host.IsLoaded("Form2"));
+    }
+
+    void typingGoesStraightIntoTheBox()
+    {
+        Harness h;
+        h.host.ShowScreen("Form3");
+        QWidget *focus = h.host.window("Form3")->focusWidget();
+        QCOMPARE(focus, h.widget("Form3", "numero"));
+        QTest::keyClicks(focus, "27");
+        h.click("Form3", "Command1");
+        QCOMPARE(int(h.test().CorrectAnswers), 1);
+    }
+
+    void runningCountOnForm2()
+    {
+        Harness h;
+        start(h);
+        answer(h, 1, true);
+        h.clickBackground("Form2");
+        h.clickBackground("Form2", {300, 230});
+        QCOMPARE(h.host.printedLines("Form2"), QStringList({" 1", " 1"}));
+        // No other question screen reacts to its background.
+        h.clickBackground("Form2", {2, 230});
+        QCOMPARE(h.host.printedLines("Form2").size(), 3);
+        answer(h, 2, true);
+        h.clickBackground("Form3");
+        QVERIFY(h.host.printedLines("Form3").isEmpty());
+    }
+
+    void closingThroughTheFrameKeepsTheScreen()
+    {
+        Harness h;
+        start(h);
+        QVERIFY(!h.host.window("Form1")->close());
+        h.settle();
+        QVERIFY(h.isShown("Form1"));
+        answer(h, 1, true);
+        QCOMPARE(int(h.test().CorrectAnswers), 1);
+    }
+};
+
+QORVANEL_TEST_MAIN(TestQuestionScreens)
+#include "test_question_screens.moc"

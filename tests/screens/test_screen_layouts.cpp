@@ -1,0 +1,200 @@
+// Every defined screen as laid out: texts whole inside their rectangles,
+// controls inside their windows, and the question screens within the
+// arrangements they share. Writes a gallery of every screen to look at.
+
+#include <QDir>
+#include <QFontMetrics>
+
+#include "components/text_wrap.h"
+#include "content/question_bank.h"
+#include "screens/question_layout.h"
+#include "screens/units.h"
+#include "tests/support/harness.h"
+
+using namespace qorvanel;
+using namespace qorvanel::testing;
+
+namespace {
+
+void forEachControl(const std::vector<ControlDefinition> &controls,
+                    const std::function<void(const ControlDefinition &)> &visit)
+{
+    for (const ControlDefinition &c : controls) {
+        visit(c);
+        forEachControl(c.children, visit);
+    }
+}
+
+bool within(int value, int low, int high)
+{
+    return value >= low && value <= high;
+}
+
+// Reading order: top row first, left to right.
+QStringList readingOrder(const ScreenDefinition &s, const QStringList &names)
+{
+    std::vector<const ControlDefinition *> buttons;
+    for (const QString &n : names)
+        buttons.push_back(findControl(s, n));
+    std::sort(buttons.begin(), buttons.end(), [](auto *a, auto *b) {
+        return a->rect.top != b->rect.top ? a->rect.top < b->rect.top : a->rect.left < b->rect.left;
+    });
+    QStringList order;
+    for (auto *b : buttons)
+        order << b->name;
+    return order;
+}
+
+} // namespace
+
+class TestScreenLayouts : public QObject {
+    Q_OBJECT
+private slots:
+    void everyTextFitsItsRectangle_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const QString &name : allScreenNames())
+            QTest::newRow(qPrintable(name)) << name;
+    }
+    void everyTextFitsItsRectangle()
+    {
+        QFETCH(QString, screen);
+        const ScreenDefinition s = *screenDefinition(screen);
+        forEachControl(s.controls, [&](const ControlDefinition &c) {
+            const QString where = screen + QLatin1Char('/') + c.name;
+            const QFontMetrics metrics(qFont(c.font));
+            const QRect box = pixels(c.rect);
+            if (c.kind == ControlKind::Label) {
+                const QSize area = c.framed ? box.size() - QSize(2, 2) : box.size();
+                QVERIFY2(textFits(c.caption, metrics, area), qPrintable(where + ": " + c.caption));
+            } else if (c.kind == ControlKind::CommandButton) {
+                QVERIFY2(metrics.horizontalAdvance(c.caption) + 8 <= box.width(), qPrintable(where));
+                QVERIFY2(metrics.height() <= box.height(), qPrintable(where));
+            } else if (c.kind == ControlKind::Label3D && !c.caption.isEmpty()) {
+                QVERIFY2(metrics.horizontalAdvance(c.caption) + 6 <= box.width(), qPrintable(where));
+            }
+        });
+    }
+
+    void controlsLieInsideTheirWindows_data() { everyTextFitsItsRectangle_data(); }
+    void controlsLieInsideTheirWindows()
+    {
+        QFETCH(QString, screen);
+        const ScreenDefinition s = *screenDefinition(screen);
+        if (s.windowState == WindowState::Maximized)
+            return; // the desktop is the window; checked by the desktop tests
+        const ClientSize client = clientSize(s);
+        // The window keeps its stored size unless a control would be cut.
+        const FrameTwips frame = nominalFrame(s.borderStyle);
+        QVERIFY(client.width >= s.rect.width - frame.width);
+        for (const ControlDefinition &c : s.controls) {
+            if (c.kind == ControlKind::Timer)
+                continue;
+            const QString where = screen + QLatin1Char('/') + c.name;
+            QVERIFY2(c.rect.left >= 0 && c.rect.top >= 0, qPrintable(where));
+            QVERIFY2(c.rect.right() <= client.width && c.rect.bottom() <= client.height, qPrintable(where));
+        }
+    }
+
+    void questionScreensKeepTheirArrangements_data()
+    {
+        QTest::addColumn<int>("number");
+        for (const QuestionScreen &q : questionBank())
+            QTest::newRow(qPrintable(q.screenName)) << q.number;
+    }
+    void questionScreensKeepTheirArrangements()
+    {
+        QFETCH(int, number);
+        const QuestionScreen &q = questionBank().at(size_t(number - 1));
+        const ScreenDefinition s = questionScreen(q);
+        QCOMPARE(s.name, q.screenName);
+        QCOMPARE(s.caption, q.caption);
+        QVERIFY(within(s.rect.width, 4725, 4815));
+        QCOMPARE(s.rect.height, number == 49 ? 4035 : 4020);
+        QVERIFY(within(s.rect.left, 2205, 2295) && within(s.rect.top, 2325, 2355));
+        QCOMPARE(s.borderStyle, BorderStyle::Sizable);
+
+        // The skip arrow: exactly 1440 right of and 120 above its label.
+        const ControlDefinition *arrow = findControl(s, q.skipPicture);
+        const ControlDefinition *skipLabel = findControl(s, q.skipLabel);
+        QVERIFY(arrow && skipLabel);
+        QCOMPARE(arrow->rect.left, skipLabel->rect.left + 1440);
+        QCOMPARE(arrow->rect.top, skipLabel->rect.top - 120);
+        QCOMPARE(arrow->rect.width, 495);
+        QCOMPARE(skipLabel->caption, QStringLiteral("Pasar pregunta"));
+        QVERIFY(within(skipLabel->rect.left, 1800, 2400) && within(skipLabel->rect.top, 2760, 3240));
+        const auto arrowAt = std::find_if(s.controls.begin(), s.controls.end(), [&](auto &c) { return c.name == arrow->name; });
+        const auto labelAt = std::find_if(s.controls.begin(), s.controls.end(), [&](auto &c) { return c.name == skipLabel->name; });
+        QVERIFY(arrowAt < labelAt); // in front of it
+
+        // The first focus: the box on entry screens, a picture elsewhere.
+        const ControlDefinition *first = nullptr;
+        forEachControl(s.controls, [&](const ControlDefinition &c) {
+            if (c.takesFocus() && (!first || c.tabIndex < first->tabIndex))
+                first = &c;
+        });
+        QVERIFY(first);
+        QCOMPARE(first->kind, q.kind == QuestionKind::TypedEntry ? ControlKind::TextBox : ControlKind::PictureBox);
+
+        if (q.kind == QuestionKind::TypedEntry) {
+            const ControlDefinition *box = findControl(s, u"numero");
+            const ControlDefinition *accept = findControl(s, q.acceptButton);
+            QVERIFY(box && accept);
+            QCOMPARE(accept->caption, QStringLiteral("Aceptar"));
+            QVERIFY(within(box->rect.left, 1560, 2160) && within(box->rect.top, 1200, 1680));
+            QCOMPARE(box->rect.height, 555);
+            QCOMPARE(accept->rect.top, box->rect.top + 600);
+            QVERIFY(within(box->rect.left - accept->rect.left, 0, 360));
+            return;
+        }
+        QStringList names;
+        for (const OptionButton &o : q.options)
+            names << o.name;
+        QCOMPARE(readingOrder(s, names), names);
+        for (const OptionButton &o : q.options) {
+            const ControlDefinition *b = findControl(s, o.name);
+            QCOMPARE(b->caption, o.caption);
+            QCOMPARE(b->rect.height, number == 84 ? 495 : 375);
+            QCOMPARE(b->isDefault, number == 38 && o.name == QStringLiteral("Command4"));
+            if (q.kind == QuestionKind::FigureChoice)
+                QCOMPARE(b->rect.width, 615);
+            else if (q.layout == QuestionLayout::ThreeColumn)
+                QVERIFY(within(b->rect.width, 2295, 3015));
+            else if (q.layout != QuestionLayout::FiveRows2x3)
+                QVERIFY(within(b->rect.width, 975, 1935));
+        }
+        // Buttons never overlap each other.
+        for (const QString &a : names)
+            for (const QString &b : names)
+                if (a < b)
+                    QVERIFY2(!pixels(findControl(s, a)->rect).intersects(pixels(findControl(s, b)->rect)),
+                             qPrintable(a + " " + b));
+        if (const ControlDefinition *prompt = findControl(s, q.promptName); prompt && q.kind == QuestionKind::Choice) {
+            QVERIFY(within(prompt->rect.left, 120, 720) && within(prompt->rect.top, 120, 720));
+            QVERIFY(within(prompt->rect.width, 2175, 4680) && within(prompt->rect.height, 195, 1215));
+            QCOMPARE(prompt->alignment, number == 57 ? Alignment::Centre : Alignment::Left);
+        }
+    }
+
+    void gallery()
+    {
+        // Every screen as a person sees it, for review: <build>/gallery/*.png
+        const QString dir = QDir::current().filePath(QStringLiteral("gallery"));
+        QDir().mkpath(dir);
+        Harness h;
+        for (const QString &name : allScreenNames()) {
+            QVERIFY(h.host.ShowScreen(name));
+            QWidget *w = h.host.window(name);
+            QVERIFY(w);
+            const QImage shot = w->grab().toImage();
+            QVERIFY(!shot.isNull());
+            QVERIFY(shot.save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+            if (name != QLatin1String("MENTAL") && h.host.IsLoaded(name))
+                h.host.UnloadScreen(name);
+            h.settle();
+        }
+    }
+};
+
+QORVANEL_TEST_MAIN(TestScreenLayouts)
+#include "test_screen_layouts.moc"
