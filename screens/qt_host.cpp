@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -63,7 +64,7 @@ public:
     std::unique_ptr<ScreenValues> values;
     QStringList printed;
     bool unloading = false;
-    bool placedAside = false;
+    int shelfSlot = -1; // where a covered window waits, or -1 at its own place
     QPushButton *defaultButton = nullptr;
 
 protected:
@@ -359,8 +360,78 @@ void QtHost::placeWindow(ScreenWindow *window)
     }
 }
 
+namespace {
+
+// Where covered windows wait: a grid of places over the desktop, each
+// showing a window's title bar (and the left of it) above the ones below,
+// every window whole on the desktop, none over the place the newest window
+// stands.
+QList<QPoint> shelfPlaces(const QRect &desktop, QSize window, int titleHeight, const QRect &keepClear)
+{
+    constexpr int ColumnStep = 100; // enough for "PREGUNTA 88" and the window's icon
+    constexpr int Top = 72;         // below the main screen's clock
+    QList<QPoint> places;
+    for (int x = desktop.left(); x + window.width() <= desktop.right() + 1; x += ColumnStep) {
+        for (int y = desktop.top() + Top; y + window.height() <= desktop.bottom() + 1; y += titleHeight) {
+            const QRect strip(x, y, ColumnStep, titleHeight);
+            if (!strip.intersects(keepClear))
+                places << QPoint(x, y);
+        }
+    }
+    if (places.isEmpty())
+        places << desktop.topLeft();
+    return places;
+}
+
+} // namespace
+
 void QtHost::keepCoveredWithinReach()
 {
+    // Skipped questions stay open behind the following ones. The newest
+    // window stands at its own place; every earlier one still open moves
+    // to a place of the shelf, where its title bar stays within reach of
+    // the mouse even with the main screen covering the desktop.
+    m_showOrder.removeAll(nullptr);
+    QList<ScreenWindow *> open;
+    for (const QPointer<ScreenWindow> &w : std::as_const(m_showOrder))
+        if (!w->unloading && w->isVisible())
+            open << w.data();
+    if (open.size() < 2)
+        return;
+    ScreenWindow *newest = open.takeLast();
+    QScreen *screen = newest->screen() ? newest->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect frame = newest->frameGeometry();
+    const int titleHeight = qMax(20, frame.height() - newest->height());
+    const QRect home(pixels(newest->definition().rect).topLeft(), frame.size());
+    const QList<QPoint> places = shelfPlaces(screen->availableGeometry(), frame.size(), titleHeight, home);
+
+    QSet<int> taken;
+    for (ScreenWindow *w : std::as_const(open))
+        if (w->shelfSlot >= 0)
+            taken.insert(w->shelfSlot);
+    int next = 0;
+    bool placed = false;
+    for (ScreenWindow *w : std::as_const(open)) {
+        if (w->shelfSlot >= 0)
+            continue;
+        while (taken.contains(next))
+            ++next;
+        w->shelfSlot = next;
+        taken.insert(next);
+        // More waiting windows than places: they share places, a little apart.
+        const int lap = next / int(places.size());
+        w->move(places.at(next % places.size()) + QPoint(8 * lap, 4 * lap));
+        placed = true;
+    }
+    if (!placed)
+        return;
+    // Each place lies over the ones before it, so every title stays uncovered.
+    std::sort(open.begin(), open.end(), [](auto *a, auto *b) { return a->shelfSlot < b->shelfSlot; });
+    for (ScreenWindow *w : std::as_const(open))
+        w->raise();
+    newest->raise();
 }
 
 bool QtHost::UnloadScreen(const QString &screen)

@@ -245,6 +245,10 @@ struct Layout {
     int termCell;    // the three drawings of the analogy
     int choiceCell;  // the five candidates
     bool lettersAbove = false; // letters over the candidates instead of at their left
+    // The part of the picture, from its top-left corner, that the question
+    // screen's box shows; the box clips the rest, so everything is laid out
+    // inside it. Empty: the whole picture shows.
+    QSize shown = {};
 };
 
 constexpr int LetterGap = 4; // between a letter and its candidate
@@ -261,7 +265,8 @@ QFont wordFont(int pixels = 12)
 }
 
 // Lays out "FIRST es a SECOND como THIRD es a ?" centred on the top row and
-// the candidates a) to e) evenly spread on the bottom row.
+// the candidates a) to e) evenly spread on the bottom row, all within the
+// part of the picture that shows.
 QImage drawAnalogy(Asset asset, const Layout &layout, const std::array<Drawing, 3> &terms,
                    const std::array<Drawing, 5> &choices)
 {
@@ -273,8 +278,9 @@ QImage drawAnalogy(Asset asset, const Layout &layout, const std::array<Drawing, 
     const QFont words = wordFont();
     const QFont question = wordFont(16);
     const QFontMetrics wordMetrics(words);
-    const int width = image.width();
-    const int height = image.height();
+    const QSize area = layout.shown.isEmpty() ? image.size() : layout.shown.boundedTo(image.size());
+    const int width = area.width();
+    const int height = area.height();
 
     // Rows: the white space is shared equally above, between and below.
     const int letterHeight = wordMetrics.height();
@@ -358,7 +364,7 @@ QImage drawAnalogy(Asset asset, const Layout &layout, const std::array<Drawing, 
 // square, d) is filled but a triangle, e) is only half filled.
 QImage figure27()
 {
-    return drawAnalogy(Asset::Figure27, {.termCell = 32, .choiceCell = 30},
+    return drawAnalogy(Asset::Figure27, {.termCell = 32, .choiceCell = 30, .shown = {301, 100}},
                        {circleDrawing(Fill::Outline), circleDrawing(Fill::Solid),
                         polygonDrawing(square(), Fill::Outline)},
                        {polygonDrawing(square(), Fill::Outline), circleDrawing(Fill::Solid),
@@ -408,7 +414,7 @@ QImage figure33()
 // small triangle, while nothing is filled in the first pair.
 QImage figure36()
 {
-    return drawAnalogy(Asset::Figure36, {.termCell = 36, .choiceCell = 34, .lettersAbove = true},
+    return drawAnalogy(Asset::Figure36, {.termCell = 36, .choiceCell = 34, .lettersAbove = true, .shown = {240, 111}},
                        {nested(Kind::Circle, Kind::Square), nested(Kind::Square, Kind::Circle),
                         nested(Kind::Triangle, Kind::Circle)},
                        {nested(Kind::Triangle, Kind::Circle), nested(Kind::Circle, Kind::Circle),

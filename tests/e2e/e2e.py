@@ -1,0 +1,350 @@
+#!/usr/bin/env python3
+"""End-to-end tests: the built program on a real X server (Xvfb) with a
+window manager (openbox), driven with real clicks and keys (xdotool), read
+back with xwininfo and screenshots (ImageMagick's import).
+
+Each scenario starts the program afresh. Screenshots are left in the output
+folder for a person to look at.
+"""
+
+import argparse
+import json
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+
+SCREEN = (1024, 768)
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+class Desktop:
+    """An X server with a window manager, for the length of the tests."""
+
+    def __init__(self, out):
+        self.out = out
+        self.display = None
+        self.procs = []
+
+    def __enter__(self):
+        for number in range(140, 200):
+            if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(f"/tmp/.X{number}-lock"):
+                self.display = f":{number}"
+                break
+        check(self.display, "no free X display")
+        xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+                                 "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.append(xvfb)
+        self.env = dict(os.environ, DISPLAY=self.display)
+        self.env.pop("QT_QPA_PLATFORM", None)
+        self.env.pop("WAYLAND_DISPLAY", None)
+        deadline = time.time() + 10
+        while subprocess.run(["xdpyinfo"], env=self.env, stdout=subprocess.DEVNULL,
+                             stderr=subprocess.DEVNULL).returncode != 0:
+            check(time.time() < deadline, "Xvfb did not start")
+            time.sleep(0.05)
+        wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        self.procs.append(wm)
+        time.sleep(0.5)
+        return self
+
+    def __exit__(self, *exc):
+        for p in reversed(self.procs):
+            p.terminate()
+            try:
+                p.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                p.kill()
+
+    def run(self, *args, check_rc=True):
+        r = subprocess.run(list(args), env=self.env, capture_output=True, text=True, timeout=30)
+        if check_rc and r.returncode != 0:
+            raise Failure(f"{' '.join(args)} failed: {r.stderr.strip()}")
+        return r.stdout
+
+    def windows(self, title):
+        """Visible windows whose title is exactly this."""
+        r = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
+                           env=self.env, capture_output=True, text=True, timeout=30)
+        return [w for w in r.stdout.split()]
+
+    def wait_window(self, title, timeout=8.0):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            found = self.windows(title)
+            if found:
+                return found[0]
+            time.sleep(0.03)
+        raise Failure(f"no window titled {title!r} appeared")
+
+    def wait_gone(self, title, timeout=5.0):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if not self.windows(title):
+                return
+            time.sleep(0.03)
+        raise Failure(f"the window titled {title!r} did not go")
+
+    def geometry(self, window):
+        """The client area on the screen: x, y, width, height (xwininfo is right
+        under a reparenting window manager; xdotool is not)."""
+        info = self.run("xwininfo", "-id", window)
+        get = lambda key: int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
+        return get("Absolute upper-left X"), get("Absolute upper-left Y"), get("Width"), get("Height")
+
+    def click(self, x, y, repeat=1):
+        self.run("xdotool", "mousemove", str(x), str(y))
+        if repeat > 1:
+            self.run("xdotool", "click", "--repeat", str(repeat), "--delay", "40", "1")
+        else:
+            self.run("xdotool", "click", "1")
+
+    def type(self, text):
+        self.run("xdotool", "type", "--delay", "20", text)
+
+    def key(self, name):
+        self.run("xdotool", "key", name)
+
+    def screenshot(self, name):
+        path = os.path.join(self.out, name + ".png")
+        self.run("import", "-window", "root", path)
+        return path
+
+    def pixels(self, path, x, y, w, h):
+        """The colours of a region as (r, g, b) tuples."""
+        raw = subprocess.run(["convert", path, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-depth", "8", "rgb:-"],
+                             capture_output=True, timeout=30).stdout
+        return [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
+
+
+def count(pixels, predicate):
+    return sum(1 for p in pixels if predicate(*p))
+
+
+def red(r, g, b):
+    return r > 150 and g < 80 and b < 80
+
+
+class Program:
+    def __init__(self, desktop, binary, layout):
+        self.d = desktop
+        self.layout = layout
+        self.proc = subprocess.Popen([binary], env=desktop.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                                     text=True)
+
+    def control_center(self, screen, control, window=None):
+        window = window or self.d.wait_window(self.layout[screen]["caption"])
+        x, y, _, _ = self.d.geometry(window)
+        cx, cy, cw, ch = self.layout[screen]["controls"][control]
+        return x + cx + cw // 2, y + cy + ch // 2
+
+    def click(self, screen, control, window=None, repeat=1):
+        self.d.click(*self.control_center(screen, control, window), repeat=repeat)
+
+    def answer(self, screen, right=True, window=None):
+        s = self.layout[screen]
+        if s["typed"]:
+            self.click(screen, "numero", window)
+            self.d.type(s["literal"].strip() if right else "0")
+            self.click(screen, s["accept"], window)
+        else:
+            options = s["options"]
+            name = s["counted"] if right else next(o for o in options if o != s["counted"])
+            self.click(screen, name, window)
+
+    def wait_exit(self, timeout=10):
+        try:
+            return self.proc.wait(timeout=timeout)
+        except subprocess.TimeoutExpired:
+            self.proc.kill()
+            raise Failure("the program did not end")
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.kill()
+            self.proc.wait()
+
+
+def question_screen(layout, n):
+    return next(name for name, s in layout.items() if s.get("number") == n)
+
+
+def scenario_main_screen(d, binary, layout):
+    """The main screen covers the desktop with its controls in place; the
+    clock runs in real seconds; SALIR ends the program with status 0."""
+    p = Program(d, binary, layout)
+    try:
+        main = d.wait_window("TALVEREX")
+        check(d.geometry(main) == (0, 0) + SCREEN, f"MENTAL covers {d.geometry(main)}, not the screen")
+        time.sleep(0.3)
+        shot = d.screenshot("main_screen")
+        controls = layout["MENTAL"]["controls"]
+
+        def region(name, path=shot):
+            return d.pixels(path, *controls[name])
+
+        # The instructions in green, the heading in red, the title in blue.
+        check(count(region("Label2"), lambda r, g, b: g > 200 and r < 80 and b < 80) > 500, "no green instructions")
+        check(count(region("Label4"), red) > 50, "no red heading")
+        check(count(region("Label3D1"), lambda r, g, b: b > 200 and r < 80 and g < 80) > 200, "no blue title")
+        # The four buttons: light faces where the definition puts them.
+        for b in ("Command1", "Command2", "Command3", "Command4"):
+            check(count(region(b), lambda r, g, b_: r > 150 and g > 150 and b_ > 150) > 0.5 * len(region(b)),
+                  f"no button at {b}")
+        # The clock: both displays dark before the start.
+        check(count(region("LedDisplay1") + region("LedDisplay2"), red) == 0, "the clock shows before the start")
+
+        p.click("MENTAL", "Command1", main)
+        d.wait_window("PREGUNTA 1")
+        first = d.pixels(d.screenshot("clock_started"), *controls["LedDisplay2"])
+        time.sleep(2.2)
+        later_shot = d.screenshot("clock_later")
+        later = d.pixels(later_shot, *controls["LedDisplay2"])
+        check(first != later, "the seconds display did not change")
+        check(count(later, red) > 30, "the seconds display shows no lit digit")
+        # Started: only SALIR is left.
+        check(count(d.pixels(later_shot, *controls["Command1"]), lambda r, g, b: r > 150 and g > 150 and b > 150)
+              < 0.2 * len(region("Command1")), "COMENZAR still shown")
+        p.click("MENTAL", "Command4", main)
+        rc = p.wait_exit()
+        check(rc == 0, f"exit status {rc}")
+    finally:
+        p.stop()
+
+
+def scenario_stretch(d, binary, layout):
+    """Twelve questions with real clicks and typing; question 2 skipped and
+    answered from its place on the shelf; a double click moves on once."""
+    p = Program(d, binary, layout)
+    try:
+        main = d.wait_window("TALVEREX")
+        p.click("MENTAL", "Command1", main)
+        for n in range(1, 13):
+            screen = question_screen(layout, n)
+            window = d.wait_window(layout[screen]["caption"])
+            if n == 2:
+                p.click(screen, layout[screen]["skip"], window)
+                d.wait_window("PREGUNTA 3")
+                check(d.windows("PREGUNTA 2"), "the skipped screen closed")
+                continue
+            if n == 4:
+                # A double click on an option: the next question opens once.
+                p.click(screen, layout[screen]["counted"], window, repeat=2)
+                d.wait_window("PREGUNTA 5")
+                time.sleep(0.3)
+                check(not d.windows("PREGUNTA 6"), "a double click answered twice")
+                continue
+            p.answer(screen, right=True, window=window)
+        d.wait_window("PREGUNTA 13")
+        shelf = d.screenshot("shelf_with_question_2")
+        # Question 2 waits on the shelf: its title bar is uncovered, so a click
+        # on it brings it to the front, and its answer closes it.
+        skipped = d.wait_window("PREGUNTA 2")
+        x, y, w, _ = d.geometry(skipped)
+        d.click(x + 40, y - 8)
+        time.sleep(0.3)
+        p.answer("Form2", right=True, window=skipped)
+        d.wait_gone("PREGUNTA 2")
+        check(d.windows("PREGUNTA 13"), "answering the skipped question closed the current one")
+        check(not d.windows("PREGUNTA 14"), "answering the skipped question opened another")
+        d.screenshot("after_returning_to_question_2")
+        p.click("MENTAL", "Command4", main)
+        check(p.wait_exit() == 0, "bad exit status")
+        del shelf
+    finally:
+        p.stop()
+
+
+def scenario_full_run(d, binary, layout):
+    """A whole test from COMENZAR to SALIR on the credits screen."""
+    p = Program(d, binary, layout)
+    try:
+        main = d.wait_window("TALVEREX")
+        p.click("MENTAL", "Command1", main)
+        for n in range(1, 91):
+            screen = question_screen(layout, n)
+            window = d.wait_window(layout[screen]["caption"])
+            p.answer(screen, right=True, window=window)
+        age = d.wait_window("QORVANEL")
+        # A refused age first: the message, then the screen is still there.
+        p.click("Form91", "tezlo", age)
+        d.type("cuarenta")
+        p.click("Form91", "Command1", age)
+        time.sleep(0.5)
+        d.screenshot("age_refused")
+        d.key("Return")
+        time.sleep(0.3)
+        p.click("Form91", "tezlo", age)
+        d.key("ctrl+a")
+        d.type("400")
+        p.click("Form91", "Command1", age)
+        results = d.wait_window("RESULTADOS")
+        check(d.geometry(results) == (0, 0) + SCREEN, "the results do not cover the screen")
+        time.sleep(0.4)
+        shot = d.screenshot("results_perfect_run")
+        controls = layout["Form92"]["controls"]
+        check(count(d.pixels(shot, *controls["LedDisplay1"]), red) > 100, "the LED count is dark")
+        check(count(d.pixels(shot, *controls["tezlo"]), red) > 50, "no quotient drawn")
+        meter = d.pixels(shot, *controls["NiftoMeter1"])
+        check(count(meter, red) > 0.6 * len(meter), "the meter is not full")
+        check(not d.windows("TALVEREX"), "the main screen is still open")
+        p.click("Form92", "Command1", results)
+        credits = d.wait_window("QORVANEL")
+        time.sleep(0.3)
+        d.screenshot("credits")
+        p.click("FORM94", "Command1", credits)
+        rc = p.wait_exit()
+        check(rc == 0, f"exit status {rc}")
+    finally:
+        p.stop()
+
+
+SCENARIOS = [scenario_main_screen, scenario_stretch, scenario_full_run]
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--binary", required=True)
+    parser.add_argument("--probe", required=True)
+    parser.add_argument("--out", required=True)
+    parser.add_argument("--only", default="")
+    args = parser.parse_args()
+    for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xdpyinfo", "import", "convert"):
+        if not shutil.which(tool):
+            print(f"e2e: {tool} is missing (the test command installs it)")
+            return 1
+    os.makedirs(args.out, exist_ok=True)
+    probe_env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
+    layout = json.loads(subprocess.run([args.probe], capture_output=True, text=True, check=True,
+                                       env=probe_env).stdout)
+    passed = failed = 0
+    with Desktop(args.out) as d:
+        for scenario in SCENARIOS:
+            if args.only and args.only not in scenario.__name__:
+                continue
+            started = time.time()
+            try:
+                scenario(d, args.binary, layout)
+                passed += 1
+                print(f"PASS {scenario.__name__} ({time.time() - started:.1f} s)")
+            except Failure as e:
+                failed += 1
+                d.screenshot("failure_" + scenario.__name__)
+                print(f"FAIL {scenario.__name__}: {e}")
+    print(f"e2e: {passed} passed, {failed} failed")
+    return 0 if failed == 0 else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
