@@ -1,0 +1,119 @@
+// Measures, on a real X server, the change from one question to the next:
+// from the click on an answer to the next question's window shown and
+// painted, over all ninety; then the memory with 89 skipped screens open.
+// Prints one JSON object.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTest>
+#include <QWindow>
+#include <algorithm>
+#include <cstdio>
+
+#include "content/question_bank.h"
+#include "engine/program.h"
+#include "screens/application_setup.h"
+#include "screens/catalog.h"
+#include "screens/qt_host.h"
+
+using namespace qorvanel;
+
+namespace {
+
+// Notes the first paint of each top-level window after it is shown.
+class PaintWatch : public QObject {
+public:
+    QWidget *target = nullptr;
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && target && object->isWidgetType()
+            && static_cast<QWidget *>(object)->window() == target)
+            painted = true;
+        return false;
+    }
+};
+
+long peakKib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLong();
+    return -1;
+}
+
+void drain()
+{
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Clicks a control and waits until the screen it opens is shown and painted.
+double changeTo(QtHost &host, PaintWatch &watch, const QString &screen, const QString &control,
+                const QString &next)
+{
+    QWidget *w = host.control(screen, control);
+    QElapsedTimer timer;
+    timer.start();
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    watch.target = host.window(next);
+    watch.painted = false;
+    while (!(watch.target && watch.target->windowHandle() && watch.target->windowHandle()->isExposed()
+             && watch.painted)) {
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        watch.target = host.window(next);
+        if (timer.elapsed() > 5000)
+            break;
+    }
+    const double ms = timer.nsecsElapsed() / 1e6;
+    drain();
+    return ms;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    setUpApplication();
+    const bool skipAll = app.arguments().contains(QStringLiteral("--skip-all"));
+
+    Program program;
+    QtHost host(screenDefinition, program);
+    program.attach(host);
+    host.setQuitOnEnd(false);
+    PaintWatch watch;
+    app.installEventFilter(&watch);
+
+    host.ShowScreen(QStringLiteral("MENTAL"));
+    if (!QTest::qWaitForWindowExposed(host.window(QStringLiteral("MENTAL"))))
+        return 1;
+    drain();
+    const long before = peakKib();
+
+    QJsonArray changes;
+    changes.append(changeTo(host, watch, QStringLiteral("MENTAL"), QStringLiteral("Command1"), QStringLiteral("Form1")));
+    for (const QuestionScreen &q : questionBank()) {
+        if (q.number == 90)
+            break;
+        const QString control = skipAll ? q.skipPicture
+            : q.kind == QuestionKind::TypedEntry ? q.acceptButton : q.countedOption;
+        changes.append(changeTo(host, watch, q.screenName, control, q.nextScreen));
+    }
+    QCoreApplication::processEvents();
+    const QJsonObject result{{"changes_ms", changes},
+                             {"peak_kib_before", qint64(before)},
+                             {"peak_kib", qint64(peakKib())},
+                             {"open_screens", int(host.loadedScreens().size())}};
+    std::fputs(QJsonDocument(result).toJson(QJsonDocument::Compact).constData(), stdout);
+    return 0;
+}
