@@ -23,7 +23,7 @@ enum class Asset {
 };
 
 // The base name of the asset's file, as the generator writes it and the
-// resource system finds it (":/assets/<name>.png").
+// resource system finds it (":/assets/<name>.<extension>").
 inline QString assetName(Asset asset)
 {
     switch (asset) {
@@ -63,9 +63,17 @@ inline QSize assetSize(Asset asset)
     return {};
 }
 
+// The large pictures are stored as uncompressed bitmaps: decoding them is a
+// copy, which keeps the start-up short. The small ones are PNG.
+inline QString assetFileName(Asset asset)
+{
+    const bool bitmap = asset == Asset::MainPicture || asset == Asset::InformationPicture;
+    return assetName(asset) + (bitmap ? QStringLiteral(".bmp") : QStringLiteral(".png"));
+}
+
 inline QString assetResourcePath(Asset asset)
 {
-    return QStringLiteral(":/assets/%1.png").arg(assetName(asset));
+    return QStringLiteral(":/assets/") + assetFileName(asset);
 }
 
 // A short Spanish description of a figure item's picture, for screen

@@ -1,6 +1,7 @@
 #include "content/fonts/fonts.h"
 
 #include <QFontDatabase>
+#include <QStringList>
 
 namespace qorvanel {
 
@@ -13,12 +14,15 @@ const QString ArialStandIn = QStringLiteral("Liberation Sans");
 const QString SansSerifStandIn = QStringLiteral("Liberation Sans Narrow");
 } // namespace
 
-bool registerFonts()
+bool registerFonts(FontSet set)
 {
+    QStringList files = {QStringLiteral("LiberationSansNarrow-Bold.ttf"), QStringLiteral("LiberationSansNarrow-BoldItalic.ttf"),
+                         QStringLiteral("LiberationSans-Bold.ttf")};
+    if (set == FontSet::Pictures)
+        files << QStringLiteral("LiberationSans-Regular.ttf") << QStringLiteral("LiberationSans-BoldItalic.ttf");
     bool ok = true;
-    for (const char *file : {"LiberationSans-Regular.ttf", "LiberationSans-Bold.ttf", "LiberationSans-BoldItalic.ttf",
-                             "LiberationSansNarrow-Bold.ttf", "LiberationSansNarrow-BoldItalic.ttf"})
-        ok &= QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + QLatin1String(file)) >= 0;
+    for (const QString &file : files)
+        ok &= QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + file) >= 0;
     return ok;
 }
 

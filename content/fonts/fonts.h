@@ -8,8 +8,10 @@
 namespace qorvanel {
 
 // Registers the embedded faces with the application; call once after the
-// QGuiApplication exists. Returns false if a face could not be loaded.
-bool registerFonts();
+// QGuiApplication exists. Returns false if a face could not be loaded. The
+// screens use only the bold faces; drawing the pictures needs every face.
+enum class FontSet { Screens, Pictures };
+bool registerFonts(FontSet set = FontSet::Screens);
 
 // The registered family that stands in for a face named in a definition.
 QString standInFamily(QStringView face);

@@ -14,7 +14,7 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "usage: generate_assets OUTPUT_DIR\n");
         return 2;
     }
-    qorvanel::registerFonts();
+    qorvanel::registerFonts(qorvanel::FontSet::Pictures);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
     using qorvanel::Asset;
@@ -22,7 +22,7 @@ int main(int argc, char **argv)
                     Asset::DistributionChart, Asset::Figure27, Asset::Figure32, Asset::Figure33,
                     Asset::Figure36, Asset::Figure47, Asset::Figure84}) {
         const QImage image = qorvanel::drawAsset(a);
-        const QString path = out.filePath(qorvanel::assetName(a) + QStringLiteral(".png"));
+        const QString path = out.filePath(qorvanel::assetFileName(a));
         if (image.size() != qorvanel::assetSize(a) || !image.save(path)) {
             std::fprintf(stderr, "generate_assets: could not draw %s\n", qPrintable(path));
             return 1;

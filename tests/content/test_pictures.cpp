@@ -93,7 +93,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    qorvanel::registerFonts();
+    qorvanel::registerFonts(qorvanel::FontSet::Pictures);
     TestPictures tc;
     return QTest::qExec(&tc, argc, argv);
 }
