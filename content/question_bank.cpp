@@ -419,7 +419,8 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Cuántas veces aparece una C inmediatamente después de una A? Escribe solo el número.                                 A C B A D C A B C A C D"},
      .answerLiteral = "2 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form58",
-     .centredPrompt = true},
+     // Narrow enough that the run of blanks pushes the series onto a line of its own.
+     .centredPrompt = true, .promptLeft = 720, .promptWidth = 2775},
     // 'Obstinado' means stubborn, the same as 'terco'; clever, quiet, quick and kind have unrelated meanings.
     {.number = 58, .screenName = "Form58", .caption = "PREGUNTA 58",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,

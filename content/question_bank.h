@@ -56,6 +56,8 @@ struct QuestionScreen {
     // The few layout details that differ between screens.
     QString promptName = QStringLiteral("Label1");
     bool centredPrompt = false;
+    int promptLeft = 120;   // twips
+    int promptWidth = 4335; // twips
     bool opaquePrompt = false;
     QString defaultOption; // the one button pressed by Enter (Form38)
 

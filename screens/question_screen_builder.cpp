@@ -262,8 +262,8 @@ ScreenDefinition questionScreen(const QuestionScreen &q)
         prompt.push_back(label({.name = "Label2", .rect = {PromptLeft, 840, 4215, h}, .caption = q.prompt.value(1)}));
         answersTop = qMin(LastFirstRowTop, onGrid(840 + h + 120));
     } else {
-        const int h = promptHeight(q.prompt.value(0), PromptWidth);
-        prompt.push_back(label({.name = q.promptName, .rect = {PromptLeft, PromptTop, PromptWidth, h},
+        const int h = promptHeight(q.prompt.value(0), q.promptWidth);
+        prompt.push_back(label({.name = q.promptName, .rect = {q.promptLeft, PromptTop, q.promptWidth, h},
                                 .caption = q.prompt.value(0), .backColor = LightGrey, .opaque = q.opaquePrompt,
                                 .alignment = q.centredPrompt ? Alignment::Centre : Alignment::Left}));
         answersTop = qBound(FirstRowTop, onGrid(PromptTop + h + 120), LastFirstRowTop);

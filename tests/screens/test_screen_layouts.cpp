@@ -176,6 +176,19 @@ private slots:
         }
     }
 
+    void form57SeriesStandsOnALaterLine()
+    {
+        // The run of 33 blanks after the question moves the letter series
+        // onto a line of its own, whole.
+        const ScreenDefinition s = questionScreen(*findQuestion(u"Form57"));
+        const ControlDefinition *prompt = findControl(s, u"Label1");
+        const QString text = prompt->caption;
+        const QString series = text.mid(text.lastIndexOf(QString(33, ' ')) + 33);
+        const WrappedText wrapped = wrapText(text, QFontMetrics(qFont(prompt->font)), pixels(prompt->rect).width());
+        QVERIFY(wrapped.lines.size() >= 2);
+        QCOMPARE(wrapped.lines.constLast().trimmed(), series);
+    }
+
     void gallery()
     {
         // Every screen as a person sees it, for review: <build>/gallery/*.png
