@@ -204,7 +204,8 @@ private:
         case ControlKind::CommandButton: {
             auto *b = new QPushButton(c.caption, parent);
             b->setFont(qFont(c.font));
-            b->setAutoDefault(false);
+            // Enter presses the button that has the focus, as Space does.
+            b->setAutoDefault(true);
             b->setFocusPolicy(Qt::StrongFocus);
             QObject::connect(b, &QPushButton::clicked, m_window, clicked);
             if (c.isDefault)
@@ -508,7 +509,15 @@ bool QtHost::SetVisible(const QString &screen, const QString &control, bool visi
     QWidget *w = findControl(screen, control, "SetVisible");
     if (!w)
         return false;
+    QWidget *window = w->window();
+    const bool hadFocus = !visible && (w->hasFocus() || w->isAncestorOf(window->focusWidget()));
     w->setVisible(visible);
+    // Hiding the focused control would pass the focus on to the next one
+    // in the chain ("SALIR" after "COMENZAR", an option after the skip
+    // arrow), where a stray Space or Enter would press it. The screen
+    // itself takes the focus instead, and keys then press nothing.
+    if (hadFocus)
+        window->setFocus(Qt::OtherFocusReason);
     return true;
 }
 

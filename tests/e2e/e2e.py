@@ -140,8 +140,9 @@ class Program:
     def __init__(self, desktop, binary, layout):
         self.d = desktop
         self.layout = layout
-        self.proc = subprocess.Popen([binary], env=desktop.env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                                     text=True)
+        self.log_path = os.path.join(desktop.out, "program.log")
+        self.log = open(self.log_path, "w")
+        self.proc = subprocess.Popen([binary], env=desktop.env, stdout=self.log, stderr=subprocess.STDOUT)
 
     def control_center(self, screen, control, window=None):
         window = window or self.d.wait_window(self.layout[screen]["caption"])
@@ -163,12 +164,17 @@ class Program:
             name = s["counted"] if right else next(o for o in options if o != s["counted"])
             self.click(screen, name, window)
 
-    def wait_exit(self, timeout=10):
+    def wait_exit(self, timeout=20):
         try:
-            return self.proc.wait(timeout=timeout)
+            rc = self.proc.wait(timeout=timeout)
         except subprocess.TimeoutExpired:
             self.proc.kill()
             raise Failure("the program did not end")
+        if rc != 0:
+            self.log.flush()
+            with open(self.log_path) as f:
+                print(f.read()[-6000:])
+        return rc
 
     def stop(self):
         if self.proc.poll() is None:
@@ -267,16 +273,29 @@ def scenario_stretch(d, binary, layout):
 
 
 def scenario_full_run(d, binary, layout):
-    """A whole test from COMENZAR to SALIR on the credits screen."""
+    """A whole test from COMENZAR to SALIR on the credits screen, with two
+    questions skipped and answered from the shelf at the end."""
     p = Program(d, binary, layout)
+    skipped = (5, 60)
     try:
         main = d.wait_window("TALVEREX")
         p.click("MENTAL", "Command1", main)
         for n in range(1, 91):
             screen = question_screen(layout, n)
             window = d.wait_window(layout[screen]["caption"])
-            p.answer(screen, right=True, window=window)
+            if n in skipped:
+                p.click(screen, layout[screen]["skip"], window)
+            else:
+                p.answer(screen, right=True, window=window)
         age = d.wait_window("QORVANEL")
+        for n in skipped:
+            screen = question_screen(layout, n)
+            window = d.wait_window(layout[screen]["caption"])
+            x, y, _, _ = d.geometry(window)
+            d.click(x + 40, y - 8)  # its title bar on the shelf
+            time.sleep(0.3)
+            p.answer(screen, right=True, window=window)
+            d.wait_gone(layout[screen]["caption"])
         # A refused age first: the message, then the screen is still there.
         p.click("Form91", "tezlo", age)
         d.type("cuarenta")

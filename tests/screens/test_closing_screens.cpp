@@ -92,6 +92,15 @@ private slots:
         QCOMPARE(end.count(), 1);
     }
 
+    void enterOnTheCreditsEndsTheProgram()
+    {
+        Harness h;
+        h.host.ShowScreen("FORM94");
+        QSignalSpy end(&h.host, &QtHost::programEnded);
+        QTest::keyClick(h.host.window("FORM94")->focusWidget(), Qt::Key_Return);
+        QCOMPARE(end.count(), 1);
+    }
+
     void refusedAgesKeepTheTest_data()
     {
         QTest::addColumn<QString>("age");

@@ -4,6 +4,7 @@
 
 #include "components/label_3d.h"
 #include "components/led_display.h"
+#include "content/question_bank.h"
 #include "tests/support/harness.h"
 
 using namespace qorvanel;
@@ -91,6 +92,50 @@ private slots:
         QVERIFY(!h.isShown("Form1") && !h.isShown("Form2"));
     }
 
+    void theLimitEndsWith89SkippedScreensOpen()
+    {
+        Harness h;
+        h.host.ShowScreen("MENTAL");
+        h.click("MENTAL", "Command1");
+        for (const QuestionScreen &q : questionBank())
+            if (q.number < 90)
+                h.click(q.screenName, q.skipPicture);
+        QCOMPARE(h.host.loadedScreens().size(), 91); // the main screen, 89 skipped, question 90
+        for (int i = 0; i < 2699; ++i)
+            h.host.fireTick("MENTAL", "Timer1");
+        QVERIFY(!h.host.hasEnded());
+        h.host.fireTick("MENTAL", "Timer1");
+        QVERIFY(h.host.hasEnded());
+        h.settle();
+        QVERIFY(h.host.loadedScreens().isEmpty());
+    }
+
+    void theLimitEndsDuringABurstOfClicks()
+    {
+        // Ticks and clicks interleave as the event queue delivers them; the
+        // 2700th tick ends the program between two clicks, and the clicks
+        // after it reach nothing.
+        Harness h;
+        h.host.ShowScreen("MENTAL");
+        h.click("MENTAL", "Command1");
+        for (int i = 0; i < 2690; ++i)
+            h.host.fireTick("MENTAL", "Timer1");
+        int clicks = 0;
+        for (int i = 0; i < 40; ++i) {
+            if (QWidget *b = h.host.control("Form1", "Command1")) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                ++clicks;
+            }
+            if (i % 4 == 0)
+                h.host.fireTick("MENTAL", "Timer1");
+        }
+        h.settle();
+        QVERIFY(h.host.hasEnded());
+        QVERIFY(clicks > 0);
+        QVERIFY(h.test().CorrectAnswers <= 1);
+        QVERIFY(h.host.loadedScreens().isEmpty());
+    }
+
     void startHidesTheThreeButtonsAndOpensTheFirstQuestion()
     {
         Harness h;
@@ -136,6 +181,25 @@ private slots:
         QVERIFY(h.host.loadedScreens().isEmpty());
         // Nothing reacts after the end.
         QVERIFY(!h.host.ShowScreen("MENTAL"));
+    }
+
+    void aStrayKeyAfterTheStartPressesNothing()
+    {
+        // "COMENZAR" had the focus; once it hides, Space or Enter on the main
+        // screen must not reach "SALIR".
+        Harness h;
+        h.host.ShowScreen("MENTAL");
+        QWidget *start = h.widget("MENTAL", "Command1");
+        start->setFocus();
+        QTest::keyClick(start, Qt::Key_Space);
+        h.settle();
+        QVERIFY(h.isShown("Form1"));
+        QWidget *focus = h.host.window("MENTAL")->focusWidget();
+        QVERIFY(focus != h.widget("MENTAL", "Command4"));
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter})
+            QTest::keyClick(focus ? focus : h.host.window("MENTAL"), key);
+        h.settle();
+        QVERIFY(!h.host.hasEnded());
     }
 
     void focusStartsOnTheBackgroundPicture()
