@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <climits>
 
 #include "components/label_3d.h"
 #include "components/led_display.h"
@@ -341,6 +342,7 @@ bool QtHost::ShowScreen(const QString &screen)
         window->show();
     window->raise();
     window->activateWindow();
+    m_lastShown = window;
     return true;
 }
 
@@ -367,7 +369,7 @@ namespace {
 // showing a window's title bar (and the left of it) above the ones below,
 // every window whole on the desktop, none over the place the newest window
 // stands.
-QList<QPoint> shelfPlaces(const QRect &desktop, QSize window, int titleHeight, const QRect &keepClear)
+QList<QPoint> shelfPlaces(const QRect &desktop, QSize window, int titleHeight, const QList<QRect> &keepClear)
 {
     constexpr int ColumnStep = 100; // enough for "PREGUNTA 88" and the window's icon
     constexpr int Top = 72;         // below the main screen's clock
@@ -375,7 +377,7 @@ QList<QPoint> shelfPlaces(const QRect &desktop, QSize window, int titleHeight, c
     for (int x = desktop.left(); x + window.width() <= desktop.right() + 1; x += ColumnStep) {
         for (int y = desktop.top() + Top; y + window.height() <= desktop.bottom() + 1; y += titleHeight) {
             const QRect strip(x, y, ColumnStep, titleHeight);
-            if (!strip.intersects(keepClear))
+            if (std::none_of(keepClear.begin(), keepClear.end(), [&](const QRect &r) { return r.intersects(strip); }))
                 places << QPoint(x, y);
         }
     }
@@ -388,51 +390,66 @@ QList<QPoint> shelfPlaces(const QRect &desktop, QSize window, int titleHeight, c
 
 void QtHost::keepCoveredWithinReach()
 {
-    // Skipped questions stay open behind the following ones. The newest
-    // window stands at its own place; every earlier one still open moves
-    // to a place of the shelf, where its title bar stays within reach of
-    // the mouse even with the main screen covering the desktop.
+    // Skipped questions stay open behind the following ones. The screen
+    // shown last stands at its own place; every other question still open
+    // waits on the shelf, where its title bar stays within reach of the
+    // mouse even with the main screen covering the desktop, and clear of
+    // the other windows in front of the main screen (the age entry).
     m_showOrder.removeAll(nullptr);
-    QList<ScreenWindow *> open;
+    QList<ScreenWindow *> waiting;
     for (const QPointer<ScreenWindow> &w : std::as_const(m_showOrder))
-        if (!w->unloading && w->isVisible())
-            open << w.data();
-    if (open.size() < 2)
+        if (!w->unloading && w->isVisible() && w != m_lastShown)
+            waiting << w.data();
+    if (waiting.isEmpty())
         return;
-    ScreenWindow *newest = open.takeLast();
-    QScreen *screen = newest->screen() ? newest->screen() : QGuiApplication::primaryScreen();
+    QScreen *screen = waiting.first()->screen() ? waiting.first()->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
-    const QRect frame = newest->frameGeometry();
-    const int titleHeight = qMax(20, frame.height() - newest->height());
-    const QRect home(pixels(newest->definition().rect).topLeft(), frame.size());
-    const QList<QPoint> places = shelfPlaces(screen->availableGeometry(), frame.size(), titleHeight, home);
-
-    QSet<int> taken;
-    for (ScreenWindow *w : std::as_const(open))
-        if (w->shelfSlot >= 0)
-            taken.insert(w->shelfSlot);
-    int next = 0;
-    bool placed = false;
-    for (ScreenWindow *w : std::as_const(open)) {
-        if (w->shelfSlot >= 0)
+    const QRect frame = waiting.first()->frameGeometry();
+    const int titleHeight = qMax(20, frame.height() - waiting.first()->height());
+    QList<QRect> keepClear;
+    for (const QPointer<ScreenWindow> &w : std::as_const(m_screens)) {
+        if (!w || w->unloading || !w->isVisible() || w->isMaximized() || waiting.contains(w.data()))
             continue;
-        while (taken.contains(next))
+        keepClear << QRect(pixels(w->definition().rect).topLeft(), w->frameGeometry().size());
+    }
+    const QList<QPoint> places = shelfPlaces(screen->availableGeometry(), frame.size(), titleHeight, keepClear);
+
+    // A waiting window keeps its place while that place stays clear;
+    // newcomers, and windows whose place is now covered, take the first
+    // free one.
+    QSet<int> taken;
+    QList<ScreenWindow *> toPlace;
+    for (ScreenWindow *w : std::as_const(waiting)) {
+        const qsizetype at = w->shelfSlot >= 0 ? places.indexOf(w->pos()) : -1;
+        if (at >= 0 && !taken.contains(int(at))) {
+            taken.insert(int(at));
+            w->shelfSlot = int(at);
+        } else {
+            toPlace << w;
+        }
+    }
+    bool moved = false;
+    int next = 0;
+    for (ScreenWindow *w : std::as_const(toPlace)) {
+        while (taken.contains(next % int(places.size())) && next < 4 * int(places.size()))
             ++next;
-        w->shelfSlot = next;
-        taken.insert(next);
+        taken.insert(next % int(places.size()));
         // More waiting windows than places: they share places, a little apart.
         const int lap = next / int(places.size());
-        w->move(places.at(next % places.size()) + QPoint(8 * lap, 4 * lap));
-        placed = true;
+        w->shelfSlot = next;
+        w->move(places.at(next % int(places.size())) + QPoint(8 * lap, 4 * lap));
+        moved = true;
+        ++next;
     }
-    if (!placed)
+    if (!moved)
         return;
     // Each place lies over the ones before it, so every title stays uncovered.
-    std::sort(open.begin(), open.end(), [](auto *a, auto *b) { return a->shelfSlot < b->shelfSlot; });
-    for (ScreenWindow *w : std::as_const(open))
+    std::sort(waiting.begin(), waiting.end(), [](auto *a, auto *b) { return a->shelfSlot < b->shelfSlot; });
+    for (ScreenWindow *w : std::as_const(waiting))
         w->raise();
-    newest->raise();
+    if (m_lastShown && !m_lastShown->unloading)
+        m_lastShown->raise();
 }
 
 bool QtHost::UnloadScreen(const QString &screen)
@@ -610,6 +627,8 @@ bool QtHost::ShowInputError(const QString &screen, const QString &control, const
         return false;
     auto *box = new QMessageBox(QMessageBox::Warning, window->windowTitle(), message, QMessageBox::Ok, window);
     box->setObjectName(QStringLiteral("inputError"));
+    box->setFont(qFont(FontSpec{}));
+    box->button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     box->setWindowModality(Qt::WindowModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<QWidget> target = window->controls.value(control);

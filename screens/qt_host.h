@@ -72,6 +72,7 @@ private:
     EventSink &m_sink;
     QHash<QString, QPointer<ScreenWindow>> m_screens;
     QList<QPointer<ScreenWindow>> m_showOrder; // windows that keep within reach, oldest first
+    QPointer<ScreenWindow> m_lastShown;
     int m_dispatchDepth = 0;
     bool m_quitOnEnd = true;
     bool m_ended = false;

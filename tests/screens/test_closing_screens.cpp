@@ -124,6 +124,7 @@ private slots:
         QMessageBox *box = openMessage(h);
         QVERIFY(box && box->isVisible());
         QVERIFY(box->text().contains("meses"));
+        QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("Aceptar"));
         box->accept();
         h.settle();
         auto *tezlo = qobject_cast<QLineEdit *>(h.widget("Form91", "tezlo"));
