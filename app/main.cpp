@@ -2,6 +2,7 @@
 // main screen; nothing is read and nothing is stored.
 
 #include <QApplication>
+#include <QTimer>
 
 #include "engine/program.h"
 #include "screens/application_setup.h"
@@ -19,5 +20,6 @@ int main(int argc, char **argv)
     program.attach(host);
     if (!host.ShowScreen(QStringLiteral("MENTAL")))
         return 1;
+    QTimer::singleShot(0, &host, &qorvanel::QtHost::warmUp);
     return QApplication::exec();
 }

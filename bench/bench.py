@@ -6,6 +6,7 @@ real X server (Xvfb) with a window manager (openbox):
   memory, against an empty Qt window started the same way;
 - screen change: from the click on an answer to the next question shown and
   painted, median and 99th percentile over the ninety;
+- a complete scripted run, and the creation of each of the 99 screens;
 - memory with 89 skipped screens open, against the empty window.
 
 Prints a report; no figure here is a test assertion.
@@ -108,6 +109,12 @@ def main():
         say(f"screen change, click to next question painted ({len(changes)} changes): median "
             f"{statistics.median(changes):.2f} ms, 99th percentile {p99:.2f} ms, worst {changes[-1]:.2f} ms "
             f"(aim p99 < 8 ms)")
+        say(f"a complete scripted run, COMENZAR to the credits screen: {answered['whole_run_ms']:.0f} ms")
+        created = json.loads(subprocess.run([change, "--create-all"], env=desktop.env, capture_output=True,
+                                            text=True, check=True).stdout)["create_ms"]
+        worst = max(created, key=created.get)
+        say(f"creation of each of the {len(created)} screens from its definition: median "
+            f"{statistics.median(created.values()):.2f} ms, worst {created[worst]:.2f} ms ({worst}) (aim < 5 ms)")
         skipped = json.loads(subprocess.run([change, "--skip-all"], env=desktop.env, capture_output=True,
                                             text=True, check=True).stdout)
         say(f"peak memory with {skipped['open_screens'] - 2} skipped screens open: "

@@ -79,6 +79,41 @@ double changeTo(QtHost &host, PaintWatch &watch, const QString &screen, const QS
     return ms;
 }
 
+// Creation of every screen from its definition, Load included, until it is
+// shown: the host's own work, without waiting for the window manager.
+int createEveryScreen()
+{
+    Program program;
+    QtHost host(screenDefinition, program);
+    program.attach(host);
+    host.setQuitOnEnd(false);
+    host.ShowScreen(QStringLiteral("MENTAL")); // the results screen closes it; keep one for it to close
+    host.warmUp(); // as the program does once the main screen is up
+    drain();
+    QJsonObject times;
+    for (const QString &name : allScreenNames()) {
+        if (name == QLatin1String("MENTAL"))
+            continue;
+        QElapsedTimer timer;
+        timer.start();
+        host.ShowScreen(name);
+        times.insert(name, timer.nsecsElapsed() / 1e6);
+        if (host.IsLoaded(name))
+            host.UnloadScreen(name);
+        if (!host.IsLoaded(QStringLiteral("MENTAL")))
+            host.ShowScreen(QStringLiteral("MENTAL"));
+        drain();
+    }
+    host.UnloadScreen(QStringLiteral("MENTAL"));
+    drain();
+    QElapsedTimer timer;
+    timer.start();
+    host.ShowScreen(QStringLiteral("MENTAL"));
+    times.insert(QStringLiteral("MENTAL"), timer.nsecsElapsed() / 1e6);
+    std::fputs(QJsonDocument(QJsonObject{{"create_ms", times}}).toJson(QJsonDocument::Compact).constData(), stdout);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -86,6 +121,8 @@ int main(int argc, char **argv)
     QApplication app(argc, argv);
     setUpApplication();
     const bool skipAll = app.arguments().contains(QStringLiteral("--skip-all"));
+    if (app.arguments().contains(QStringLiteral("--create-all")))
+        return createEveryScreen();
 
     Program program;
     QtHost host(screenDefinition, program);
@@ -95,11 +132,14 @@ int main(int argc, char **argv)
     app.installEventFilter(&watch);
 
     host.ShowScreen(QStringLiteral("MENTAL"));
+    host.warmUp();
     if (!QTest::qWaitForWindowExposed(host.window(QStringLiteral("MENTAL"))))
         return 1;
     drain();
     const long before = peakKib();
 
+    QElapsedTimer whole;
+    whole.start();
     QJsonArray changes;
     changes.append(changeTo(host, watch, QStringLiteral("MENTAL"), QStringLiteral("Command1"), QStringLiteral("Form1")));
     for (const QuestionScreen &q : questionBank()) {
@@ -109,8 +149,16 @@ int main(int argc, char **argv)
             : q.kind == QuestionKind::TypedEntry ? q.acceptButton : q.countedOption;
         changes.append(changeTo(host, watch, q.screenName, control, q.nextScreen));
     }
+    // The last question, the age and the results, to the credits.
+    if (!skipAll) {
+        changes.append(changeTo(host, watch, QStringLiteral("Form90"), QStringLiteral("Command1"), QStringLiteral("Form91")));
+        QTest::keyClicks(host.control(QStringLiteral("Form91"), QStringLiteral("tezlo")), QStringLiteral("240"));
+        changeTo(host, watch, QStringLiteral("Form91"), QStringLiteral("Command1"), QStringLiteral("Form92"));
+        changeTo(host, watch, QStringLiteral("Form92"), QStringLiteral("Command1"), QStringLiteral("FORM94"));
+    }
+    const double wholeMs = whole.nsecsElapsed() / 1e6;
     QCoreApplication::processEvents();
-    const QJsonObject result{{"changes_ms", changes},
+    const QJsonObject result{{"changes_ms", changes}, {"whole_run_ms", wholeMs},
                              {"peak_kib_before", qint64(before)},
                              {"peak_kib", qint64(peakKib())},
                              {"open_screens", int(host.loadedScreens().size())}};

@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QSet>
@@ -140,6 +141,27 @@ QtHost::~QtHost()
         delete w.data();
 }
 
+QPixmap assetPixmap(Asset asset)
+{
+    // Decoded once: the skip arrow alone stands on 94 screens.
+    QPixmap pixmap;
+    const QString key = assetResourcePath(asset);
+    if (!QPixmapCache::find(key, &pixmap)) {
+        pixmap = QPixmap(key);
+        QPixmapCache::insert(key, pixmap);
+    }
+    return pixmap;
+}
+
+void QtHost::warmUp()
+{
+    // What the first question needs, prepared while the person reads the
+    // instructions: the bank, its layout metrics and the skip arrow.
+    if (!m_ended)
+        m_catalog(u"Form1");
+    assetPixmap(Asset::SkipArrow);
+}
+
 namespace {
 
 struct Focusable {
@@ -227,7 +249,7 @@ private:
             p->setBackground(qColor(c.backColor, QColor(192, 192, 192)));
             p->setPrintColor(qColor(c.foreColor));
             if (c.picture != Asset::None)
-                p->setPicture(QPixmap(assetResourcePath(c.picture)));
+                p->setPicture(assetPixmap(c.picture));
             if (!c.description.isEmpty())
                 p->setAccessibleDescription(c.description);
             QObject::connect(p, &PictureBox::clicked, m_window, clicked);

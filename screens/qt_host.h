@@ -6,6 +6,7 @@
 
 #include <QHash>
 #include <QObject>
+#include <QPixmap>
 #include <QPointer>
 #include <functional>
 #include <optional>
@@ -19,6 +20,9 @@ namespace qorvanel {
 
 class ScreenWindow;
 
+// A picture of the program, decoded once and shared.
+QPixmap assetPixmap(Asset asset);
+
 using ScreenCatalog = std::function<std::optional<ScreenDefinition>(QStringView name)>;
 
 class QtHost : public QObject, public ScreenOperations {
@@ -31,6 +35,8 @@ public:
     // tests, which look at hasEnded() instead).
     void setQuitOnEnd(bool quit) { m_quitOnEnd = quit; }
     bool hasEnded() const { return m_ended; }
+    // Prepares, ahead of need, what the first question screen will use.
+    void warmUp();
 
     bool ShowScreen(const QString &screen) override;
     bool UnloadScreen(const QString &screen) override;
