@@ -7,13 +7,14 @@
 
 #include "content/assets.h"
 #include "content/fonts/fonts.h"
+#include "screens/units.h"
 
 namespace qorvanel {
 
 bool setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("qorvanel"));
-    QApplication::setDesktopFileName(QStringLiteral("qorvanel"));
+    QApplication::setDesktopFileName(QStringLiteral("org.qorvanel.Qorvanel"));
     // The same look on every desktop.
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QPalette palette = QApplication::palette();
@@ -24,7 +25,11 @@ bool setUpApplication()
     // Screens are windows of their own; the host decides when the program
     // ends, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
-    return registerFonts();
+    const bool fonts = registerFonts();
+    // Whatever a screen does not set (a message box) is drawn in the same
+    // embedded face, with or without fonts on the machine.
+    QApplication::setFont(qFont(FontSpec{}));
+    return fonts;
 }
 
 } // namespace qorvanel

@@ -2,6 +2,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
+#include <cstdlib>
 
 #include "content/fonts/fonts.h"
 #include "content/pictures/pictures.h"
@@ -10,11 +11,24 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    qorvanel::registerFonts(qorvanel::FontSet::Pictures);
+    // generate_assets --icons DIR SIZE...: the program icon at those sizes.
+    if (argc >= 4 && QByteArray(argv[1]) == "--icons") {
+        const QDir out(QString::fromLocal8Bit(argv[2]));
+        QDir().mkpath(out.path());
+        for (int i = 3; i < argc; ++i) {
+            const int size = std::atoi(argv[i]);
+            if (size <= 0 || !qorvanel::drawProgramIconAt(size).save(out.filePath(QStringLiteral("%1.png").arg(size)))) {
+                std::fprintf(stderr, "generate_assets: could not draw the icon at %s\n", argv[i]);
+                return 1;
+            }
+        }
+        return 0;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: generate_assets OUTPUT_DIR\n");
+        std::fprintf(stderr, "usage: generate_assets OUTPUT_DIR | --icons DIR SIZE...\n");
         return 2;
     }
-    qorvanel::registerFonts(qorvanel::FontSet::Pictures);
     const QDir out(QString::fromLocal8Bit(argv[1]));
     QDir().mkpath(out.path());
     using qorvanel::Asset;
