@@ -32,6 +32,10 @@ QFont qFont(const FontSpec &spec)
     f.setBold(spec.bold());
     f.setItalic(spec.italic());
     f.setUnderline(spec.underline());
+    // The machine's font configuration must not change the drawing: its
+    // hinting would round the advances and so move the line breaks.
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setStyleStrategy(QFont::PreferAntialias);
     return f;
 }
 

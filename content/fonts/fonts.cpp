@@ -1,5 +1,8 @@
 #include "content/fonts/fonts.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFontDatabase>
 #include <QStringList>
 
@@ -24,6 +27,18 @@ bool registerFonts(FontSet set)
     for (const QString &file : files)
         ok &= QFontDatabase::addApplicationFont(QStringLiteral(":/fonts/") + file) >= 0;
     return ok;
+}
+
+void ignoreMachineFontConfiguration()
+{
+    // An empty configuration: no font directory, no rendering rules.
+    const QString path = QDir::temp().filePath(QStringLiteral("qorvanel-no-machine-fonts.conf"));
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig></fontconfig>\n");
+        file.close();
+        qputenv("FONTCONFIG_FILE", QFile::encodeName(path));
+    }
 }
 
 QString standInFamily(QStringView face)

@@ -13,6 +13,11 @@ namespace qorvanel {
 enum class FontSet { Screens, Pictures };
 bool registerFonts(FontSet set = FontSet::Screens);
 
+// Makes this process ignore the machine's font configuration (its fonts
+// and its rendering settings), so that pictures drawn at build time come
+// out the same on every machine. Call before the QGuiApplication exists.
+void ignoreMachineFontConfiguration();
+
 // The registered family that stands in for a face named in a definition.
 QString standInFamily(QStringView face);
 

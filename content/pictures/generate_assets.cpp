@@ -10,6 +10,7 @@
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qorvanel::ignoreMachineFontConfiguration();
     QGuiApplication app(argc, argv);
     qorvanel::registerFonts(qorvanel::FontSet::Pictures);
     // generate_assets --icons DIR SIZE...: the program icon at those sizes.

@@ -92,6 +92,7 @@ private slots:
 int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    qorvanel::ignoreMachineFontConfiguration();
     QGuiApplication app(argc, argv);
     qorvanel::registerFonts(qorvanel::FontSet::Pictures);
     TestPictures tc;

@@ -193,6 +193,8 @@ private slots:
     {
         // Every screen as a person sees it, for review: <build>/gallery/*.png
         const QString dir = QDir::current().filePath(QStringLiteral("gallery"));
+        // With a reference folder, every screen must match its image there.
+        const QString reference = qEnvironmentVariable("QORVANEL_GALLERY_REFERENCE");
         QDir().mkpath(dir);
         Harness h;
         for (const QString &name : allScreenNames()) {
@@ -202,6 +204,12 @@ private slots:
             const QImage shot = w->grab().toImage();
             QVERIFY(!shot.isNull());
             QVERIFY(shot.save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+            if (!reference.isEmpty()) {
+                const QImage expected(QDir(reference).filePath(name + QStringLiteral(".png")));
+                QVERIFY2(!expected.isNull(), qPrintable(name));
+                QVERIFY2(expected.convertToFormat(QImage::Format_RGB32) == shot.convertToFormat(QImage::Format_RGB32),
+                         qPrintable(name + QStringLiteral(" differs from the reference")));
+            }
             if (name != QLatin1String("MENTAL") && h.host.IsLoaded(name))
                 h.host.UnloadScreen(name);
             h.settle();
