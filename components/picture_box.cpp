@@ -37,6 +37,7 @@ void PictureBox::setPrintColor(const QColor &color)
 void PictureBox::printLine(const QString &text)
 {
     m_printed << text;
+    setAccessibleName(m_printed.join(QLatin1Char(' ')).trimmed());
     update();
 }
 

@@ -10,7 +10,8 @@ ScreenDefinition ageEntryScreen()
         .borderStyle = BorderStyle::FixedSingle, .icon = Asset::ProgramIcon,
         .controls = {
             textBox({.name = "tezlo", .rect = {3240, 240, 855, 555}, .tabIndex = 0,
-                     .font = {"MS Sans Serif", 18, Bold}, .foreColor = Blue}),
+                     .font = {"MS Sans Serif", 18, Bold}, .foreColor = Blue,
+                     .description = "TU EDAD en meses"}),
             button({.name = "Command1", .rect = {2760, 1080, 1455, 375}, .tabIndex = 1, .caption = "RESULTADOS"}),
             label({.name = "Label2", .rect = {240, 720, 2295, 855}, .tabIndex = 3,
                    .caption = "Si has dejado preguntas,resuelvelas antes de introducir tu EDAD en meses",

@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QStyleFactory>
 
+#include "components/accessibility.h"
 #include "content/assets.h"
 #include "content/fonts/fonts.h"
 #include "screens/units.h"
@@ -25,6 +26,7 @@ bool setUpApplication()
     // Screens are windows of their own; the host decides when the program
     // ends, not the last window closing.
     QApplication::setQuitOnLastWindowClosed(false);
+    installAccessibility();
     const bool fonts = registerFonts();
     // Whatever a screen does not set (a message box) is drawn in the same
     // embedded face, with or without fonts on the machine.

@@ -184,6 +184,7 @@ public:
     }
 
     std::function<void(const QString &, EventType)> dispatch;
+    std::function<bool(const QString &)> clickable;
 
 private:
     void build(const ControlDefinition &c, QWidget *parent)
@@ -237,6 +238,8 @@ private:
         }
         case ControlKind::TextBox: {
             auto *e = new QLineEdit(c.caption, parent);
+            if (!c.description.isEmpty())
+                e->setAccessibleName(c.description);
             e->setFont(qFont(c.font));
             QPalette pal = e->palette();
             pal.setColor(QPalette::Text, qColor(c.foreColor));
@@ -251,7 +254,9 @@ private:
             if (c.picture != Asset::None)
                 p->setPicture(assetPixmap(c.picture));
             if (!c.description.isEmpty())
-                p->setAccessibleDescription(c.description);
+                p->setAccessibleName(c.description);
+            // Only pictures with a handler (the skip arrows) act as buttons.
+            p->setProperty("clickable", clickable(c.name));
             QObject::connect(p, &PictureBox::clicked, m_window, clicked);
             build(c.children, p->container());
             return p;
@@ -312,6 +317,9 @@ ScreenWindow *QtHost::create(const ScreenDefinition &definition)
     builder.dispatch = [this, guard](const QString &control, EventType type) {
         if (guard)
             dispatch(guard, control, type);
+    };
+    builder.clickable = [this, name = definition.name](const QString &control) {
+        return m_sink.handles({name, control, EventType::Click});
     };
     builder.build(definition.controls, window);
 

@@ -37,7 +37,8 @@ std::vector<ControlDefinition> skipControls(const QString &picture, const QStrin
 
 // The text box "numero" and its accept button.
 std::vector<ControlDefinition> entryControls(const QString &acceptButton, int answerLength, int top,
-                                             int boxTabIndex, const QString &text = {});
+                                             int boxTabIndex, const QString &text = {},
+                                             const QString &accessibleName = {});
 
 // The figure picture's box on a figure screen.
 TwipsRect figureBox(Asset figure);

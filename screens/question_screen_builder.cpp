@@ -188,7 +188,7 @@ std::vector<ControlDefinition> skipControls(const QString &picture, const QStrin
 }
 
 std::vector<ControlDefinition> entryControls(const QString &acceptButton, int answerLength, int top,
-                                             int boxTabIndex, const QString &text)
+                                             int boxTabIndex, const QString &text, const QString &accessibleName)
 {
     // Longer answers get a wider box, and their button stands closer under it.
     const int boxWidth = answerLength <= 2 ? 615 : answerLength == 3 ? 855 : answerLength <= 4 ? 975 : 1455;
@@ -196,7 +196,7 @@ std::vector<ControlDefinition> entryControls(const QString &acceptButton, int an
     const int buttonLeft = boxLeft - (answerLength <= 2 ? 360 : 240);
     return {
         textBox({.name = "numero", .rect = {boxLeft, top, boxWidth, 555}, .tabIndex = boxTabIndex,
-                 .caption = text, .font = {"MS Sans Serif", 18, Bold}}),
+                 .caption = text, .font = {"MS Sans Serif", 18, Bold}, .description = accessibleName}),
         button({.name = acceptButton, .rect = {buttonLeft, top + 600, 1215, 375}, .tabIndex = boxTabIndex + 1,
                 .caption = "Aceptar"}),
     };
@@ -273,7 +273,9 @@ ScreenDefinition questionScreen(const QuestionScreen &q)
     // Choice: a picture first, so Enter or Space chooses nothing.
     int skipTab = 0;
     if (q.kind == QuestionKind::TypedEntry) {
-        answers = entryControls(q.acceptButton, int(q.answerLiteral.trimmed().size()), answersTop, 0);
+        // A screen reader names the box by the question it answers.
+        answers = entryControls(q.acceptButton, int(q.answerLiteral.trimmed().size()), answersTop, 0, {},
+                                q.prompt.join(QLatin1Char(' ')).simplified());
         skipTab = 2;
     } else if (q.kind == QuestionKind::FigureChoice) {
         answers = optionButtons(q.layout, q.options, answersTop, q.number == 84 ? 495 : ButtonHeight);

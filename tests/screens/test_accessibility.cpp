@@ -1,0 +1,78 @@
+// What a screen reader finds: every control a person can use or read has a
+// role and a name, taken from the live widgets.
+
+#include <QAccessible>
+
+#include "tests/support/harness.h"
+
+using namespace qorvanel;
+using namespace qorvanel::testing;
+
+namespace {
+
+QAccessibleInterface *accessible(Harness &h, const QString &screen, const QString &control)
+{
+    QWidget *w = h.widget(screen, control);
+    return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void namesAndRoles_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("an option by its caption") << "Form1" << "Command3" << int(QAccessible::Button) << "leer";
+        QTest::newRow("the skip arrow") << "Form1" << "Picture1" << int(QAccessible::Button) << "Pasar pregunta";
+        QTest::newRow("a prompt as text") << "Form1" << "Label1" << int(QAccessible::StaticText)
+                                          << "TROMPETA es a  INTERPRETAR como LIBRO es a....";
+        QTest::newRow("the text box by its question") << "Form3" << "numero" << int(QAccessible::EditableText)
+                                                      << "En esta serie ,¿cuál es el número siguiente? 3, 9 ,15 , 21.....";
+        QTest::newRow("the age box") << "Form91" << "tezlo" << int(QAccessible::EditableText) << "TU EDAD en meses";
+        QTest::newRow("the main picture is a graphic") << "MENTAL" << "Picture1" << int(QAccessible::Graphic) << "";
+    }
+    void namesAndRoles()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, control);
+        QFETCH(int, role);
+        QFETCH(QString, name);
+        Harness h;
+        QVERIFY(h.host.ShowScreen(screen));
+        QAccessibleInterface *a = accessible(h, screen, control);
+        QVERIFY(a);
+        QCOMPARE(int(a->role()), role);
+        QCOMPARE(a->text(QAccessible::Name), name);
+    }
+
+    void figuresAreDescribedWithoutTheAnswer()
+    {
+        Harness h;
+        h.host.ShowScreen("Form27");
+        QAccessibleInterface *a = accessible(h, "Form27", "Picture1");
+        QCOMPARE(int(a->role()), int(QAccessible::Graphic));
+        QVERIFY(a->text(QAccessible::Name).startsWith("Analogía de figuras"));
+    }
+
+    void displaysAndMetersReadTheirValues()
+    {
+        Harness h;
+        h.host.ShowScreen("MENTAL");
+        h.host.ShowScreen("Form91");
+        h.test().CorrectAnswers = 45;
+        QTest::keyClicks(h.widget("Form91", "tezlo"), "186");
+        h.click("Form91", "Command1");
+        QCOMPARE(accessible(h, "Form92", "LedDisplay1")->text(QAccessible::Name), QStringLiteral("45"));
+        QCOMPARE(int(accessible(h, "Form92", "NiftoMeter1")->role()), int(QAccessible::ProgressBar));
+        QCOMPARE(accessible(h, "Form92", "NiftoMeter1")->text(QAccessible::Name), QStringLiteral("50%"));
+        QCOMPARE(accessible(h, "Form92", "tezlo")->text(QAccessible::Name), QStringLiteral("99"));
+    }
+};
+
+QORVANEL_TEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"
