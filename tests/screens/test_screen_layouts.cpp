@@ -195,6 +195,9 @@ private slots:
         const QString dir = QDir::current().filePath(QStringLiteral("gallery"));
         // With a reference folder, every screen must match its image there.
         const QString reference = qEnvironmentVariable("QORVANEL_GALLERY_REFERENCE");
+        // With a scale reference (the gallery at scale 1), every screen must
+        // look like its 1x image scaled.
+        const QString scaleReference = qEnvironmentVariable("QORVANEL_SCALE_REFERENCE");
         QDir().mkpath(dir);
         Harness h;
         for (const QString &name : allScreenNames()) {
@@ -204,6 +207,26 @@ private slots:
             const QImage shot = w->grab().toImage();
             QVERIFY(!shot.isNull());
             QVERIFY(shot.save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+            if (!scaleReference.isEmpty()) {
+                // At another scale the screen keeps its proportions: brought
+                // back to the reference's size it looks the same, give or take
+                // the finer text and edges.
+                const QImage expected = QImage(QDir(scaleReference).filePath(name + QStringLiteral(".png")))
+                                            .convertToFormat(QImage::Format_RGB32);
+                QVERIFY2(!expected.isNull(), qPrintable(name));
+                const qreal ratio = w->devicePixelRatioF();
+                QVERIFY2(qAbs(shot.width() - expected.width() * ratio) <= 1.0 + ratio, qPrintable(name));
+                const QImage back = shot.scaled(expected.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                        .convertToFormat(QImage::Format_RGB32);
+                qint64 difference = 0;
+                for (int y = 0; y < expected.height(); ++y)
+                    for (int x = 0; x < expected.width(); ++x) {
+                        const QRgb a = expected.pixel(x, y), b = back.pixel(x, y);
+                        difference += qAbs(qRed(a) - qRed(b)) + qAbs(qGreen(a) - qGreen(b)) + qAbs(qBlue(a) - qBlue(b));
+                    }
+                const double mean = double(difference) / (3.0 * expected.width() * expected.height());
+                QVERIFY2(mean < 12.0, qPrintable(QStringLiteral("%1 differs by %2 on average").arg(name).arg(mean)));
+            }
             if (!reference.isEmpty()) {
                 const QImage expected(QDir(reference).filePath(name + QStringLiteral(".png")));
                 QVERIFY2(!expected.isNull(), qPrintable(name));
