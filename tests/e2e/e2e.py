@@ -32,8 +32,9 @@ def check(condition, message):
 class Desktop:
     """An X server with a window manager, for the length of the tests."""
 
-    def __init__(self, out):
+    def __init__(self, out, size=SCREEN):
         self.out = out
+        self.size = size
         self.display = None
         self.procs = []
 
@@ -43,7 +44,7 @@ class Desktop:
                 self.display = f":{number}"
                 break
         check(self.display, "no free X display")
-        xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24",
+        xvfb = subprocess.Popen(["Xvfb", self.display, "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
                                  "-nolisten", "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.procs.append(xvfb)
         self.env = dict(os.environ, DISPLAY=self.display)
@@ -329,7 +330,44 @@ def scenario_full_run(d, binary, layout):
         p.stop()
 
 
-SCENARIOS = [scenario_main_screen, scenario_stretch, scenario_full_run]
+def scenario_small_desktop(d, binary, layout):
+    """On a desktop smaller than the layouts (640 x 480) the maximized main
+    screen still starts, covers the desktop and keeps its controls at their
+    stored places (what lies beyond the edge is cut, not moved); the
+    information screen opens and closes, a test starts, a question refuses
+    to close through its frame, and SALIR ends the program."""
+    with Desktop(d.out, size=(640, 480)) as small:
+        p = Program(small, binary, layout)
+        try:
+            main = small.wait_window("TALVEREX")
+            check(small.geometry(main) == (0, 0, 640, 480), f"MENTAL covers {small.geometry(main)}")
+            time.sleep(0.3)
+            shot = small.screenshot("small_desktop")
+            controls = layout["MENTAL"]["controls"]
+            # NOTICIAS lies inside the small desktop, where it is stored.
+            x, y, w, h = controls["Command2"]
+            region = small.pixels(shot, x, y, w, h)
+            check(count(region, lambda r, g, b: r > 150 and g > 150 and b > 150) > 0.5 * len(region),
+                  "NOTICIAS is not at its stored place")
+            check(count(small.pixels(shot, *controls["Label2"][:2], 140, 300),
+                        lambda r, g, b: g > 200 and r < 80) > 300, "no instructions")
+            p.click("MENTAL", "Command2", main)
+            small.wait_window("INFORMACIÓN")
+            small.screenshot("small_desktop_information")
+            p.click("noticias", "Command1")
+            small.wait_gone("INFORMACIÓN")
+            p.click("MENTAL", "Command1", main)
+            small.wait_window("PREGUNTA 1")
+            small.key("alt+F4")  # closing the question through its frame keeps it
+            time.sleep(0.5)
+            check(small.windows("PREGUNTA 1"), "the question closed through its frame")
+            p.click("MENTAL", "Command4", main)
+            check(p.wait_exit() == 0, "bad exit status")
+        finally:
+            p.stop()
+
+
+SCENARIOS = [scenario_main_screen, scenario_stretch, scenario_full_run, scenario_small_desktop]
 
 
 def main():
