@@ -31,6 +31,8 @@ public:
         // number, a meter's percentage, what a picture shows.
         if (t == QAccessible::Name && !widget()->accessibleName().isEmpty())
             return widget()->accessibleName();
+        if (t == QAccessible::Name && widget()->isWindow())
+            return widget()->windowTitle();
         return QAccessibleWidget::text(t);
     }
 };
@@ -40,6 +42,9 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     auto *w = qobject_cast<QWidget *>(object);
     if (!w)
         return nullptr;
+    // A screen's window reads as a window, titled by its caption.
+    if (w->isWindow() && w->property("screen").isValid())
+        return new Accessible(w, QAccessible::Window);
     if (className == QLatin1String("qorvanel::TextLabel") || className == QLatin1String("qorvanel::Label3D"))
         return new Accessible(w, QAccessible::StaticText);
     if (className == QLatin1String("qorvanel::LedDisplay"))

@@ -49,6 +49,7 @@ public:
         : QWidget(nullptr, flagsFor(definition.borderStyle)), m_host(host), m_definition(std::move(definition))
     {
         setObjectName(m_definition.name);
+        setProperty("screen", m_definition.name);
         setWindowTitle(m_definition.caption);
         setAttribute(Qt::WA_DeleteOnClose, false);
         QPalette pal = palette();

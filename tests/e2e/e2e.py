@@ -367,7 +367,21 @@ def scenario_small_desktop(d, binary, layout):
             p.stop()
 
 
-SCENARIOS = [scenario_main_screen, scenario_stretch, scenario_full_run, scenario_small_desktop]
+def scenario_accessibility(d, binary, layout):
+    """The accessibility tree over AT-SPI: names on a few screens, and three
+    questions answered through it (atspi_check.py, in its own D-Bus session)."""
+    del layout
+    script = os.path.join(os.path.dirname(os.path.abspath(__file__)), "atspi_check.py")
+    env = dict(d.env)
+    env.pop("AT_SPI_BUS_ADDRESS", None)
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    r = subprocess.run(["dbus-run-session", "--", "/usr/bin/python3", script, binary], env=env,
+                       capture_output=True, text=True, timeout=120)
+    check(r.returncode == 0, (r.stdout + r.stderr).strip()[-2000:])
+
+
+SCENARIOS = [scenario_main_screen, scenario_stretch, scenario_full_run, scenario_small_desktop,
+             scenario_accessibility]
 
 
 def main():
@@ -377,7 +391,7 @@ def main():
     parser.add_argument("--out", required=True)
     parser.add_argument("--only", default="")
     args = parser.parse_args()
-    for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xdpyinfo", "import", "convert"):
+    for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xdpyinfo", "import", "convert", "dbus-run-session"):
         if not shutil.which(tool):
             print(f"e2e: {tool} is missing (the test command installs it)")
             return 1
