@@ -230,6 +230,38 @@ private slots:
         QVERIFY(h.host.printedLines("Form3").isEmpty());
     }
 
+    void theKeyboardAloneTakesTheTest()
+    {
+        // Tab to a control, Space to press it: the main screen, a choice
+        // question, a typed one, up to the age entry.
+        Harness h;
+        h.host.ShowScreen("MENTAL");
+        auto tabTo = [&h](const QString &screen, const QString &control) {
+            QWidget *window = h.host.window(screen);
+            for (int i = 0; i < 12 && window->focusWidget() != h.widget(screen, control); ++i)
+                QTest::keyClick(window->focusWidget() ? window->focusWidget() : window, Qt::Key_Tab);
+            QCOMPARE(window->focusWidget(), h.widget(screen, control));
+            QTest::keyClick(window->focusWidget(), Qt::Key_Space);
+            h.settle();
+        };
+        tabTo("MENTAL", "Command1");
+        for (int n = 1; n <= 90; ++n) {
+            const QuestionScreen &q = question(n);
+            QVERIFY(h.isShown(q.screenName));
+            if (q.kind == QuestionKind::TypedEntry) {
+                QTest::keyClicks(h.host.window(q.screenName)->focusWidget(), q.answerLiteral.trimmed());
+                tabTo(q.screenName, q.acceptButton);
+            } else {
+                tabTo(q.screenName, q.countedOption);
+            }
+        }
+        QCOMPARE(int(h.test().CorrectAnswers), 90);
+        QVERIFY(h.isShown("Form91"));
+        QTest::keyClicks(h.host.window("Form91")->focusWidget(), "240");
+        tabTo("Form91", "Command1");
+        QVERIFY(h.isShown("Form92"));
+    }
+
     void closingThroughTheFrameKeepsTheScreen()
     {
         Harness h;
