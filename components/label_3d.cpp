@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "components/bevel.h"
+
 namespace qorvanel {
 
 Label3D::Label3D(QWidget *parent) : QWidget(parent)
@@ -46,17 +48,7 @@ void Label3D::paintEvent(QPaintEvent *)
     if (raised || sunken) {
         // Two pixels of bevel: light on top and left for a raised panel,
         // the other way round for a sunken one.
-        const QColor topLeft = raised ? light : dark;
-        const QColor bottomRight = raised ? dark : light;
-        for (int i = 0; i < 2; ++i) {
-            const QRect e = rect().adjusted(i, i, -i, -i);
-            p.setPen(topLeft);
-            p.drawLine(e.topLeft(), e.topRight());
-            p.drawLine(e.topLeft(), e.bottomLeft());
-            p.setPen(bottomRight);
-            p.drawLine(e.bottomLeft(), e.bottomRight());
-            p.drawLine(e.topRight(), e.bottomRight());
-        }
+        drawBevel(p, rect(), 2, raised ? light : dark, raised ? dark : light);
     }
     if (m_caption.isEmpty())
         return;

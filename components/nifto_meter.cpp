@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "components/bevel.h"
+
 namespace qorvanel {
 
 NiftoMeter::NiftoMeter(QWidget *parent) : QWidget(parent)
@@ -49,17 +51,8 @@ namespace {
 
 void bevel(QPainter &p, QRect r, int width, bool raised)
 {
-    const QColor light = raised ? QColor(Qt::white) : QColor(128, 128, 128);
-    const QColor dark = raised ? QColor(128, 128, 128) : QColor(Qt::white);
-    for (int i = 0; i < width; ++i) {
-        const QRect e = r.adjusted(i, i, -i, -i);
-        p.setPen(light);
-        p.drawLine(e.topLeft(), e.topRight());
-        p.drawLine(e.topLeft(), e.bottomLeft());
-        p.setPen(dark);
-        p.drawLine(e.bottomLeft(), e.bottomRight());
-        p.drawLine(e.topRight(), e.bottomRight());
-    }
+    const QColor light(Qt::white), dark(128, 128, 128);
+    drawBevel(p, r, width, raised ? light : dark, raised ? dark : light);
 }
 
 } // namespace

@@ -263,37 +263,6 @@ void drawRisingSparks(QPainter &p)
     drawStar(p, at(186, 70), 6);
 }
 
-// --- Colour depth ----------------------------------------------------------
-
-// The picture is kept at 256 colours with a fixed colour cube of six levels a
-// channel. The flat colours are already on it; edges and shading are
-// dithered onto it in a regular pattern, so they come through the reduction
-// unchanged instead of being rounded into bands.
-QImage ditherToColourCube(const QImage &drawing)
-{
-    static constexpr std::array<std::array<int, 8>, 8> Bayer = {{
-        {0, 32, 8, 40, 2, 34, 10, 42},
-        {48, 16, 56, 24, 50, 18, 58, 26},
-        {12, 44, 4, 36, 14, 46, 6, 38},
-        {60, 28, 52, 20, 62, 30, 54, 22},
-        {3, 35, 11, 43, 1, 33, 9, 41},
-        {51, 19, 59, 27, 49, 17, 57, 25},
-        {15, 47, 7, 39, 13, 45, 5, 37},
-        {63, 31, 55, 23, 61, 29, 53, 21},
-    }};
-    constexpr int Step = 51; // 255 / 5
-    QImage out = drawing.convertToFormat(QImage::Format_RGB32);
-    for (int y = 0; y < out.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(out.scanLine(y));
-        for (int x = 0; x < out.width(); ++x) {
-            const int threshold = (2 * Bayer[y & 7][x & 7] + 1) * Step / 128;
-            auto level = [&](int v) { return std::min(5, (v + threshold) / Step) * Step; };
-            line[x] = qRgb(level(qRed(line[x])), level(qGreen(line[x])), level(qBlue(line[x])));
-        }
-    }
-    return out;
-}
-
 } // namespace
 
 QImage drawInformationPicture()

@@ -27,5 +27,7 @@ QImage drawFigure(Asset figure); // figures.cpp: the six figure analogies
 // Reduce a drawing to the asset's depth.
 QImage toTwoColours(const QImage &drawing);
 QImage toIndexedColours(const QImage &drawing, int colours);
+// Puts a drawing onto the fixed 216-colour cube with an ordered dither.
+QImage ditherToColourCube(const QImage &drawing);
 
 } // namespace qorvanel
