@@ -193,9 +193,10 @@ private:
         if (c.kind == ControlKind::Timer) {
             auto *t = new QTimer(m_window);
             t->setInterval(c.interval);
+            t->setProperty("interval", c.interval);
             const QString name = c.name;
             QObject::connect(t, &QTimer::timeout, m_window, [d = dispatch, name] { d(name, EventType::Tick); });
-            if (c.interval > 0)
+            if (c.interval > 0 && m_host->realTime())
                 t->start();
             m_window->timers.insert(c.name, t);
             return;
@@ -586,7 +587,8 @@ bool QtHost::SetInterval(const QString &screen, const QString &timer, int millis
     }
     t->stop();
     t->setInterval(milliseconds);
-    if (milliseconds > 0)
+    t->setProperty("interval", milliseconds);
+    if (milliseconds > 0 && m_realTime)
         t->start();
     return true;
 }
@@ -595,7 +597,7 @@ int QtHost::timerInterval(const QString &screen, const QString &timer) const
 {
     ScreenWindow *window = m_screens.value(screen);
     QTimer *t = window ? window->timers.value(timer) : nullptr;
-    return t && t->isActive() ? t->interval() : 0;
+    return t ? t->property("interval").toInt() : 0;
 }
 
 bool QtHost::fireTick(const QString &screen, const QString &timer)

@@ -34,6 +34,10 @@ public:
     // Whether EndProgram also leaves the application's event loop (off in
     // tests, which look at hasEnded() instead).
     void setQuitOnEnd(bool quit) { m_quitOnEnd = quit; }
+    // Whether timers tick by the clock. Tests turn it off and deliver every
+    // tick themselves with fireTick(), so no real second ever counts.
+    void setRealTime(bool real) { m_realTime = real; }
+    bool realTime() const { return m_realTime; }
     bool hasEnded() const { return m_ended; }
     // Prepares, ahead of need, what the first question screen will use.
     void warmUp();
@@ -81,6 +85,7 @@ private:
     QPointer<ScreenWindow> m_lastShown;
     int m_dispatchDepth = 0;
     bool m_quitOnEnd = true;
+    bool m_realTime = true;
     bool m_ended = false;
 };
 

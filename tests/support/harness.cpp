@@ -17,6 +17,7 @@ Harness::Harness(ScreenCatalog catalog) : host(std::move(catalog), program)
 {
     program.attach(host);
     host.setQuitOnEnd(false);
+    host.setRealTime(false);
 }
 
 QWidget *Harness::widget(const QString &screen, const QString &control) const
