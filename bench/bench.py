@@ -106,9 +106,14 @@ def main():
                                              check=True).stdout)
         changes = sorted(answered["changes_ms"])
         p99 = changes[min(len(changes) - 1, int(round(0.99 * len(changes) + 0.5)) - 1)]
+        bare = sorted(answered["bare_window_ms"])
+        bare_p99 = bare[min(len(bare) - 1, int(round(0.99 * len(bare) + 0.5)) - 1)]
         say(f"screen change, click to next question painted ({len(changes)} changes): median "
             f"{statistics.median(changes):.2f} ms, 99th percentile {p99:.2f} ms, worst {changes[-1]:.2f} ms "
             f"(aim p99 < 8 ms)")
+        say(f"  baseline, a bare window of that size shown and painted ({len(bare)} times): median "
+            f"{statistics.median(bare):.2f} ms, 99th percentile {bare_p99:.2f} ms; ratio of medians "
+            f"{statistics.median(changes) / statistics.median(bare):.2f}")
         say(f"a complete scripted run, COMENZAR to the credits screen: {answered['whole_run_ms']:.0f} ms")
         created = json.loads(subprocess.run([change, "--create-all"], env=desktop.env, capture_output=True,
                                             text=True, check=True).stdout)["create_ms"]

@@ -79,6 +79,29 @@ double changeTo(QtHost &host, PaintWatch &watch, const QString &screen, const QS
     return ms;
 }
 
+// The baseline: a bare top-level window of a question's size, shown and
+// painted, the same way; what the window system itself takes.
+QJsonArray bareWindows(PaintWatch &watch)
+{
+    QJsonArray times;
+    for (int i = 0; i < 30; ++i) {
+        auto *w = new QWidget;
+        w->resize(309, 241);
+        w->move(150, 156);
+        QElapsedTimer timer;
+        timer.start();
+        w->show();
+        watch.target = w;
+        watch.painted = false;
+        while (!(w->windowHandle() && w->windowHandle()->isExposed() && watch.painted) && timer.elapsed() < 5000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        times.append(timer.nsecsElapsed() / 1e6);
+        delete w;
+        drain();
+    }
+    return times;
+}
+
 // Creation of every screen from its definition, Load included, until it is
 // shown: the host's own work, without waiting for the window manager.
 int createEveryScreen()
@@ -158,7 +181,8 @@ int main(int argc, char **argv)
     }
     const double wholeMs = whole.nsecsElapsed() / 1e6;
     QCoreApplication::processEvents();
-    const QJsonObject result{{"changes_ms", changes}, {"whole_run_ms", wholeMs},
+    const QJsonArray bare = skipAll ? QJsonArray() : bareWindows(watch);
+    const QJsonObject result{{"changes_ms", changes}, {"bare_window_ms", bare}, {"whole_run_ms", wholeMs},
                              {"peak_kib_before", qint64(before)},
                              {"peak_kib", qint64(peakKib())},
                              {"open_screens", int(host.loadedScreens().size())}};
