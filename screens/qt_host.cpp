@@ -51,7 +51,6 @@ public:
         setObjectName(m_definition.name);
         setProperty("screen", m_definition.name);
         setWindowTitle(m_definition.caption);
-        setAttribute(Qt::WA_DeleteOnClose, false);
         QPalette pal = palette();
         pal.setColor(QPalette::Window, qColor(m_definition.backColor, QColor(192, 192, 192)));
         setPalette(pal);
@@ -351,6 +350,7 @@ bool QtHost::ShowScreen(const QString &screen)
         existing->show();
         existing->raise();
         existing->activateWindow();
+        m_lastShown = existing;
         return true;
     }
     const std::optional<ScreenDefinition> definition = m_catalog(screen);
