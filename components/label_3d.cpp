@@ -6,10 +6,7 @@
 
 namespace qorvanel {
 
-Label3D::Label3D(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+Label3D::Label3D(QWidget *parent) : QWidget(parent) {}
 
 void Label3D::setCaption(const QString &caption)
 {

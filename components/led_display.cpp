@@ -5,10 +5,7 @@
 
 namespace qorvanel {
 
-LedDisplay::LedDisplay(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+LedDisplay::LedDisplay(QWidget *parent) : QWidget(parent) {}
 
 void LedDisplay::setSettings(const Settings &settings)
 {

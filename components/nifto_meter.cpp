@@ -6,10 +6,7 @@
 
 namespace qorvanel {
 
-NiftoMeter::NiftoMeter(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent);
-}
+NiftoMeter::NiftoMeter(QWidget *parent) : QWidget(parent) {}
 
 void NiftoMeter::setSettings(const Settings &settings)
 {

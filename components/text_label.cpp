@@ -7,10 +7,7 @@
 
 namespace qorvanel {
 
-TextLabel::TextLabel(QWidget *parent) : QWidget(parent)
-{
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
-}
+TextLabel::TextLabel(QWidget *parent) : QWidget(parent) {}
 
 void TextLabel::setText(const QString &text)
 {
