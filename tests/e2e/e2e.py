@@ -97,6 +97,23 @@ class Desktop:
             time.sleep(0.03)
         raise Failure(f"the window titled {title!r} did not go")
 
+    def wait_active(self, window, timeout=5.0):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            r = subprocess.run(["xdotool", "getactivewindow"], env=self.env, capture_output=True, text=True)
+            if r.stdout.strip() == str(window):
+                return
+            time.sleep(0.03)
+        raise Failure(f"window {window} did not come to the front")
+
+    def wait_count(self, title, count, timeout=8.0):
+        deadline = time.time() + timeout
+        while time.time() < deadline:
+            if len(self.windows(title)) == count:
+                return
+            time.sleep(0.03)
+        raise Failure(f"not {count} windows titled {title!r}")
+
     def geometry(self, window):
         """The client area on the screen: x, y, width, height (xwininfo is right
         under a reparenting window manager; xdotool is not)."""
@@ -127,6 +144,19 @@ class Desktop:
         raw = subprocess.run(["convert", path, "-crop", f"{w}x{h}+{x}+{y}", "+repage", "-depth", "8", "rgb:-"],
                              capture_output=True, timeout=30).stdout
         return [tuple(raw[i:i + 3]) for i in range(0, len(raw), 3)]
+
+
+def eventually(look, timeout=6.0):
+    """Runs a check on what the screen shows until it holds: under load a
+    window can be mapped a little before it is painted."""
+    deadline = time.time() + timeout
+    while True:
+        try:
+            return look()
+        except Failure:
+            if time.time() > deadline:
+                raise
+            time.sleep(0.2)
 
 
 def count(pixels, predicate):
@@ -194,23 +224,27 @@ def scenario_main_screen(d, binary, layout):
     try:
         main = d.wait_window("TALVEREX")
         check(d.geometry(main) == (0, 0) + SCREEN, f"MENTAL covers {d.geometry(main)}, not the screen")
-        time.sleep(0.3)
-        shot = d.screenshot("main_screen")
         controls = layout["MENTAL"]["controls"]
 
-        def region(name, path=shot):
-            return d.pixels(path, *controls[name])
+        def look():
+            shot = d.screenshot("main_screen")
 
-        # The instructions in green, the heading in red, the title in blue.
-        check(count(region("Label2"), lambda r, g, b: g > 200 and r < 80 and b < 80) > 500, "no green instructions")
-        check(count(region("Label4"), red) > 50, "no red heading")
-        check(count(region("Label3D1"), lambda r, g, b: b > 200 and r < 80 and g < 80) > 200, "no blue title")
-        # The four buttons: light faces where the definition puts them.
-        for b in ("Command1", "Command2", "Command3", "Command4"):
-            check(count(region(b), lambda r, g, b_: r > 150 and g > 150 and b_ > 150) > 0.5 * len(region(b)),
-                  f"no button at {b}")
-        # The clock: both displays dark before the start.
-        check(count(region("LedDisplay1") + region("LedDisplay2"), red) == 0, "the clock shows before the start")
+            def region(name):
+                return d.pixels(shot, *controls[name])
+
+            # The instructions in green, the heading in red, the title in blue.
+            check(count(region("Label2"), lambda r, g, b: g > 200 and r < 80 and b < 80) > 500, "no green instructions")
+            check(count(region("Label4"), red) > 50, "no red heading")
+            check(count(region("Label3D1"), lambda r, g, b: b > 200 and r < 80 and g < 80) > 200, "no blue title")
+            # The four buttons: light faces where the definition puts them.
+            for b in ("Command1", "Command2", "Command3", "Command4"):
+                check(count(region(b), lambda r, g, b_: r > 150 and g > 150 and b_ > 150) > 0.5 * len(region(b)),
+                      f"no button at {b}")
+            # The clock: both displays dark before the start.
+            check(count(region("LedDisplay1") + region("LedDisplay2"), red) == 0, "the clock shows before the start")
+            return len(region("Command1"))
+
+        button_area = eventually(look)
 
         p.click("MENTAL", "Command1", main)
         d.wait_window("PREGUNTA 1")
@@ -222,7 +256,7 @@ def scenario_main_screen(d, binary, layout):
         check(count(later, red) > 30, "the seconds display shows no lit digit")
         # Started: only SALIR is left.
         check(count(d.pixels(later_shot, *controls["Command1"]), lambda r, g, b: r > 150 and g > 150 and b > 150)
-              < 0.2 * len(region("Command1")), "COMENZAR still shown")
+              < 0.2 * button_area, "COMENZAR still shown")
         p.click("MENTAL", "Command4", main)
         rc = p.wait_exit()
         check(rc == 0, f"exit status {rc}")
@@ -260,7 +294,7 @@ def scenario_stretch(d, binary, layout):
         skipped = d.wait_window("PREGUNTA 2")
         x, y, w, _ = d.geometry(skipped)
         d.click(x + 40, y - 8)
-        time.sleep(0.3)
+        d.wait_active(skipped)
         p.answer("Form2", right=True, window=skipped)
         d.wait_gone("PREGUNTA 2")
         check(d.windows("PREGUNTA 13"), "answering the skipped question closed the current one")
@@ -294,30 +328,34 @@ def scenario_full_run(d, binary, layout):
             window = d.wait_window(layout[screen]["caption"])
             x, y, _, _ = d.geometry(window)
             d.click(x + 40, y - 8)  # its title bar on the shelf
-            time.sleep(0.3)
+            d.wait_active(window)
             p.answer(screen, right=True, window=window)
             d.wait_gone(layout[screen]["caption"])
         # A refused age first: the message, then the screen is still there.
         p.click("Form91", "tezlo", age)
         d.type("cuarenta")
         p.click("Form91", "Command1", age)
-        time.sleep(0.5)
+        d.wait_count("QORVANEL", 2)  # the age entry and its message
+        time.sleep(0.2)
         d.screenshot("age_refused")
         d.key("Return")
-        time.sleep(0.3)
+        d.wait_count("QORVANEL", 1)
         p.click("Form91", "tezlo", age)
         d.key("ctrl+a")
         d.type("400")
         p.click("Form91", "Command1", age)
         results = d.wait_window("RESULTADOS")
         check(d.geometry(results) == (0, 0) + SCREEN, "the results do not cover the screen")
-        time.sleep(0.4)
-        shot = d.screenshot("results_perfect_run")
         controls = layout["Form92"]["controls"]
-        check(count(d.pixels(shot, *controls["LedDisplay1"]), red) > 100, "the LED count is dark")
-        check(count(d.pixels(shot, *controls["tezlo"]), red) > 50, "no quotient drawn")
-        meter = d.pixels(shot, *controls["NiftoMeter1"])
-        check(count(meter, red) > 0.6 * len(meter), "the meter is not full")
+
+        def look():
+            shot = d.screenshot("results_perfect_run")
+            check(count(d.pixels(shot, *controls["LedDisplay1"]), red) > 100, "the LED count is dark")
+            check(count(d.pixels(shot, *controls["tezlo"]), red) > 50, "no quotient drawn")
+            meter = d.pixels(shot, *controls["NiftoMeter1"])
+            check(count(meter, red) > 0.6 * len(meter), "the meter is not full")
+
+        eventually(look)
         check(not d.windows("TALVEREX"), "the main screen is still open")
         p.click("Form92", "Command1", results)
         credits = d.wait_window("QORVANEL")
