@@ -100,7 +100,8 @@ struct ControlDefinition {
     MeterSettings meter;
     int styleValue = 0; // Label3D
 
-    // An accessible description for pictures that carry content.
+    // What a screen reader calls a picture or a text box: the skip arrow's
+    // "Pasar pregunta", a figure's description, the question a box answers.
     QString description;
 
     std::vector<ControlDefinition> children; // containers only, front to back
