@@ -403,7 +403,9 @@ namespace {
 // stands.
 QList<QPoint> shelfPlaces(const QRect &desktop, QSize window, int titleHeight, const QList<QRect> &keepClear)
 {
-    constexpr int ColumnStep = 100; // enough for "PREGUNTA 88" and the window's icon
+    // Window managers centre the title: a place keeps the left of the bar,
+    // the title text included, clear of everything else.
+    constexpr int ColumnStep = 230;
     constexpr int Top = 72;         // below the main screen's clock
     QList<QPoint> places;
     for (int x = desktop.left(); x + window.width() <= desktop.right() + 1; x += ColumnStep) {
@@ -416,6 +418,12 @@ QList<QPoint> shelfPlaces(const QRect &desktop, QSize window, int titleHeight, c
     if (places.isEmpty())
         places << desktop.topLeft();
     return places;
+}
+
+// Windows beyond the shelf's places share them, each lap a little apart.
+QPoint lapOffset(int lap)
+{
+    return QPoint(8 * lap, 4 * lap);
 }
 
 } // namespace
@@ -447,37 +455,39 @@ void QtHost::keepCoveredWithinReach()
     }
     const QList<QPoint> places = shelfPlaces(screen->availableGeometry(), frame.size(), titleHeight, keepClear);
 
-    // A waiting window keeps its place while that place stays clear;
-    // newcomers, and windows whose place is now covered, take the first
-    // free one.
-    QSet<int> taken;
-    QList<ScreenWindow *> toPlace;
+    // Waiting windows stand in the order they were shown. Each keeps its
+    // place while every place stays clear, newcomers joining after the last;
+    // when a window in front covers a place, all of them are laid out again.
+    const int count = int(places.size());
+    auto placeOf = [&](ScreenWindow *w) { return w->shelfSlot >= 0 ? int(places.indexOf(w->pos() - lapOffset(w->shelfSlot / count))) : -1; };
+    bool keep = true;
+    int last = -1;
     for (ScreenWindow *w : std::as_const(waiting)) {
-        const qsizetype at = w->shelfSlot >= 0 ? places.indexOf(w->pos()) : -1;
-        if (at >= 0 && !taken.contains(int(at))) {
-            taken.insert(int(at));
-            w->shelfSlot = int(at);
-        } else {
-            toPlace << w;
+        if (w->shelfSlot < 0)
+            continue;
+        if (placeOf(w) != w->shelfSlot % count || w->shelfSlot <= last) {
+            keep = false;
+            break;
         }
+        last = w->shelfSlot;
     }
     bool moved = false;
-    int next = 0;
-    for (ScreenWindow *w : std::as_const(toPlace)) {
-        while (taken.contains(next % int(places.size())) && next < 4 * int(places.size()))
-            ++next;
-        taken.insert(next % int(places.size()));
+    int next = keep ? last + 1 : 0;
+    for (ScreenWindow *w : std::as_const(waiting)) {
+        if (keep && w->shelfSlot >= 0)
+            continue;
+        const int slot = next++;
         // More waiting windows than places: they share places, a little apart.
-        const int lap = next / int(places.size());
-        w->shelfSlot = next;
-        w->move(places.at(next % int(places.size())) + QPoint(8 * lap, 4 * lap));
-        moved = true;
-        ++next;
+        const QPoint place = places.at(slot % count) + lapOffset(slot / count);
+        if (w->shelfSlot != slot || w->pos() != place) {
+            w->shelfSlot = slot;
+            w->move(place);
+            moved = true;
+        }
     }
     if (!moved)
         return;
     // Each place lies over the ones before it, so every title stays uncovered.
-    std::sort(waiting.begin(), waiting.end(), [](auto *a, auto *b) { return a->shelfSlot < b->shelfSlot; });
     for (ScreenWindow *w : std::as_const(waiting))
         w->raise();
     if (m_lastShown && !m_lastShown->unloading)
