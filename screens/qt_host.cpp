@@ -15,6 +15,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "components/label_3d.h"
 #include "components/led_display.h"
@@ -351,6 +352,7 @@ bool QtHost::ShowScreen(const QString &screen)
         existing->raise();
         existing->activateWindow();
         m_lastShown = existing;
+        m_screensChanged = true;
         return true;
     }
     const std::optional<ScreenDefinition> definition = m_catalog(screen);
@@ -375,6 +377,7 @@ bool QtHost::ShowScreen(const QString &screen)
     window->raise();
     window->activateWindow();
     m_lastShown = window;
+    m_screensChanged = true;
     return true;
 }
 
@@ -501,6 +504,7 @@ bool QtHost::UnloadScreen(const QString &screen)
         return false;
     window->unloading = true;
     m_screens.remove(screen);
+    m_screensChanged = true;
     for (QTimer *t : std::as_const(window->timers))
         t->stop();
     window->hide();
@@ -539,8 +543,8 @@ void QtHost::dispatch(ScreenWindow *window, const QString &control, EventType ty
     if (m_dispatchDepth == 0 && !m_ended) {
         if (m_screens.isEmpty())
             EndProgram();
-        else
-            keepCoveredWithinReach();
+        else if (std::exchange(m_screensChanged, false))
+            keepCoveredWithinReach(); // only after screens came or went: a tick moves nothing
     }
 }
 

@@ -83,6 +83,7 @@ private:
     QHash<QString, QPointer<ScreenWindow>> m_screens;
     QList<QPointer<ScreenWindow>> m_showOrder; // windows that keep within reach, oldest first
     QPointer<ScreenWindow> m_lastShown;
+    bool m_screensChanged = false; // since the shelf was last laid out
     int m_dispatchDepth = 0;
     bool m_quitOnEnd = true;
     bool m_realTime = true;

@@ -121,6 +121,20 @@ class Desktop:
         get = lambda key: int(re.search(rf"{key}:\s+(-?\d+)", info).group(1))
         return get("Absolute upper-left X"), get("Absolute upper-left Y"), get("Width"), get("Height")
 
+    def settled_geometry(self, window, timeout=5.0):
+        """The geometry once the window has stopped moving (the program moves
+        waiting windows onto the shelf; the window manager applies it a
+        moment later)."""
+        deadline = time.time() + timeout
+        last = self.geometry(window)
+        while time.time() < deadline:
+            time.sleep(0.25)
+            now = self.geometry(window)
+            if now == last:
+                return now
+            last = now
+        return last
+
     def click(self, x, y, repeat=1):
         self.run("xdotool", "mousemove", str(x), str(y))
         if repeat > 1:
@@ -292,7 +306,7 @@ def scenario_stretch(d, binary, layout):
         # Question 2 waits on the shelf: its title bar is uncovered, so a click
         # on it brings it to the front, and its answer closes it.
         skipped = d.wait_window("PREGUNTA 2")
-        x, y, w, _ = d.geometry(skipped)
+        x, y, w, _ = d.settled_geometry(skipped)
         d.click(x + 40, y - 8)
         d.wait_active(skipped)
         p.answer("Form2", right=True, window=skipped)
@@ -326,7 +340,7 @@ def scenario_full_run(d, binary, layout):
         for n in skipped:
             screen = question_screen(layout, n)
             window = d.wait_window(layout[screen]["caption"])
-            x, y, _, _ = d.geometry(window)
+            x, y, _, _ = d.settled_geometry(window)
             d.click(x + 40, y - 8)  # its title bar on the shelf
             d.wait_active(window)
             p.answer(screen, right=True, window=window)
