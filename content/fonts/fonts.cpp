@@ -1,9 +1,9 @@
 #include "content/fonts/fonts.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QTemporaryFile>
 #include <QStringList>
 
 namespace qorvanel {
@@ -31,14 +31,15 @@ bool registerFonts(FontSet set)
 
 void ignoreMachineFontConfiguration()
 {
-    // An empty configuration: no font directory, no rendering rules.
-    const QString path = QDir::temp().filePath(QStringLiteral("qorvanel-no-machine-fonts.conf"));
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig></fontconfig>\n");
-        file.close();
-        qputenv("FONTCONFIG_FILE", QFile::encodeName(path));
-    }
+    // An empty configuration: no font directory, no rendering rules. Each
+    // process writes its own, removed when it ends: the build draws pictures
+    // in several processes at once.
+    static QTemporaryFile file(QDir::temp().filePath(QStringLiteral("qorvanel-fonts-XXXXXX.conf")));
+    if (!file.open())
+        return;
+    file.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"fonts.dtd\">\n<fontconfig></fontconfig>\n");
+    file.flush();
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(file.fileName()));
 }
 
 QString standInFamily(QStringView face)
