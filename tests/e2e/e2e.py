@@ -221,6 +221,10 @@ class Program:
                 print(f.read()[-6000:])
         return rc
 
+    def ends_cleanly(self):
+        rc = self.wait_exit()
+        check(rc == 0, f"exit status {rc}")
+
     def stop(self):
         if self.proc.poll() is None:
             self.proc.kill()
@@ -272,8 +276,7 @@ def scenario_main_screen(d, binary, layout):
         check(count(d.pixels(later_shot, *controls["Command1"]), lambda r, g, b: r > 150 and g > 150 and b > 150)
               < 0.2 * button_area, "COMENZAR still shown")
         p.click("MENTAL", "Command4", main)
-        rc = p.wait_exit()
-        check(rc == 0, f"exit status {rc}")
+        p.ends_cleanly()
     finally:
         p.stop()
 
@@ -315,7 +318,7 @@ def scenario_stretch(d, binary, layout):
         check(not d.windows("PREGUNTA 14"), "answering the skipped question opened another")
         d.screenshot("after_returning_to_question_2")
         p.click("MENTAL", "Command4", main)
-        check(p.wait_exit() == 0, "bad exit status")
+        p.ends_cleanly()
         del shelf
     finally:
         p.stop()
@@ -376,8 +379,7 @@ def scenario_full_run(d, binary, layout):
         time.sleep(0.3)
         d.screenshot("credits")
         p.click("FORM94", "Command1", credits)
-        rc = p.wait_exit()
-        check(rc == 0, f"exit status {rc}")
+        p.ends_cleanly()
     finally:
         p.stop()
 
@@ -414,7 +416,7 @@ def scenario_small_desktop(d, binary, layout):
             time.sleep(0.5)
             check(small.windows("PREGUNTA 1"), "the question closed through its frame")
             p.click("MENTAL", "Command4", main)
-            check(p.wait_exit() == 0, "bad exit status")
+            p.ends_cleanly()
         finally:
             p.stop()
 
