@@ -10,11 +10,9 @@
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
-#include <QSet>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
-#include <climits>
 #include <utility>
 
 #include "components/label_3d.h"

@@ -12,9 +12,7 @@ namespace question_layout {
 
 namespace {
 
-constexpr int PromptLeft = 120;
 constexpr int PromptTop = 120;
-constexpr int PromptWidth = 4335;
 constexpr int FirstRowTop = 1200;
 constexpr int LastFirstRowTop = 1680;
 
@@ -256,10 +254,10 @@ ScreenDefinition questionScreen(const QuestionScreen &q)
         answersTop = qBound(1800, onGrid(figureBox(q.figure).bottom() + 120), 2040);
     } else if (q.prompt.size() == 2) {
         // A series on its own line above the question.
-        prompt.push_back(label({.name = q.promptName, .rect = {PromptLeft, 480, PromptWidth, 255},
+        prompt.push_back(label({.name = q.promptName, .rect = {q.promptLeft, 480, q.promptWidth, 255},
                                 .caption = q.prompt.value(0)}));
         const int h = promptHeight(q.prompt.value(1), 4215);
-        prompt.push_back(label({.name = "Label2", .rect = {PromptLeft, 840, 4215, h}, .caption = q.prompt.value(1)}));
+        prompt.push_back(label({.name = "Label2", .rect = {q.promptLeft, 840, 4215, h}, .caption = q.prompt.value(1)}));
         answersTop = qMin(LastFirstRowTop, onGrid(840 + h + 120));
     } else {
         const int h = promptHeight(q.prompt.value(0), q.promptWidth);
