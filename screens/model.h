@@ -124,11 +124,9 @@ struct ScreenDefinition {
     Asset icon = Asset::None;
     std::vector<ControlDefinition> controls; // front to back
 
-    // Windows that may be left open behind later ones (skipped questions):
-    // the host keeps their title bars within reach of the mouse.
-    bool keepReachable = false;
     // Kept in front of the main screen while both are open, so that a click
-    // on the main screen's background never buries it.
+    // on the main screen's background never buries it, and within reach of
+    // the mouse when another one stands in front (the window arrangement).
     bool staysInFrontOfMain = false;
     // Closing through the window frame would lose the test: such screens
     // stay open and are closed only by their own handlers.

@@ -7,11 +7,13 @@
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
+#include <QTimer>
 #include <QPointer>
 #include <functional>
 #include <optional>
 
 #include "screens/model.h"
+#include "screens/control_builder.h"
 #include "screens/screen_operations.h"
 
 class QWidget;
@@ -19,9 +21,6 @@ class QWidget;
 namespace qorvanel {
 
 class ScreenWindow;
-
-// A picture of the program, decoded once and shared.
-QPixmap assetPixmap(Asset asset);
 
 using ScreenCatalog = std::function<std::optional<ScreenDefinition>(QStringView name)>;
 
@@ -74,16 +73,29 @@ private:
     ScreenWindow *find(const QString &screen, const char *operation) const;
     QWidget *findControl(const QString &screen, const QString &control, const char *operation) const;
     ScreenWindow *create(const ScreenDefinition &definition);
-    void placeWindow(ScreenWindow *window);
-    void keepCoveredWithinReach();
     void screenClosedByFrame(ScreenWindow *window);
+
+    // The window arrangement (screens/window_arrangement.h), applied.
+    void belongToMain(ScreenWindow *window);
+    void bringToFront(ScreenWindow *window);
+    void focusTextBox(ScreenWindow *window);
+    QList<ScreenWindow *> arrangedWindows() const;
+    void arrangeWindows();
+    void scheduleArrangement(int delay);
+    // What the person or the window manager did to a window.
+    void windowActivated(ScreenWindow *window);
+    void windowMinimized(ScreenWindow *window);
+    void windowMoved(ScreenWindow *window);
+    // A window dragged away goes back once it has been still this long.
+    static constexpr int MoveSettleMilliseconds = 300;
 
     ScreenCatalog m_catalog;
     EventSink &m_sink;
     QHash<QString, QPointer<ScreenWindow>> m_screens;
-    QList<QPointer<ScreenWindow>> m_showOrder; // windows that keep within reach, oldest first
-    QPointer<ScreenWindow> m_lastShown;
-    bool m_screensChanged = false; // since the shelf was last laid out
+    QList<QPointer<ScreenWindow>> m_showOrder; // the arranged windows, oldest first
+    QPointer<ScreenWindow> m_front;            // the arranged window in front
+    QPointer<QTimer> m_arrangeTimer;
+    bool m_screensChanged = false; // since the windows were last arranged
     int m_dispatchDepth = 0;
     bool m_quitOnEnd = true;
     bool m_realTime = true;

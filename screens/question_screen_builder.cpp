@@ -232,7 +232,6 @@ ScreenDefinition questionScreen(const QuestionScreen &q)
         .rect = Window,
         .backColor = LightGrey,
         .borderStyle = BorderStyle::Sizable,
-        .keepReachable = true,
         .staysInFrontOfMain = true,
         .refusesFrameClose = true,
     };

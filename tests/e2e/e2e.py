@@ -17,7 +17,14 @@ import sys
 import tempfile
 import time
 
+import window_scenarios
+
 SCREEN = (1024, 768)
+# What window management depends on is tested under each of these.
+WINDOW_MANAGERS = {
+    "openbox": ["openbox"],
+    "metacity": ["metacity", "--no-composite", "--sm-disable"],
+}
 
 
 class Failure(Exception):
@@ -32,9 +39,10 @@ def check(condition, message):
 class Desktop:
     """An X server with a window manager, for the length of the tests."""
 
-    def __init__(self, out, size=SCREEN):
+    def __init__(self, out, size=SCREEN, wm="openbox"):
         self.out = out
         self.size = size
+        self.wm = wm
         self.display = None
         self.procs = []
 
@@ -55,7 +63,8 @@ class Desktop:
                              stderr=subprocess.DEVNULL).returncode != 0:
             check(time.time() < deadline, "Xvfb did not start")
             time.sleep(0.05)
-        wm = subprocess.Popen(["openbox"], env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        wm = subprocess.Popen(WINDOW_MANAGERS[self.wm], env=self.env, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
         self.procs.append(wm)
         time.sleep(0.5)
         return self
@@ -467,6 +476,25 @@ def main():
                 failed += 1
                 d.screenshot("failure_" + scenario.__name__)
                 print(f"FAIL {scenario.__name__}: {e}")
+    for wm in WINDOW_MANAGERS:
+        if not shutil.which(WINDOW_MANAGERS[wm][0]):
+            failed += 1
+            print(f"FAIL {wm} is missing (the test command installs it)")
+            continue
+        with Desktop(args.out, wm=wm) as d:
+            for scenario in window_scenarios.WINDOW_SCENARIOS:
+                name = f"{scenario.__name__} ({wm})"
+                if args.only and args.only not in name:
+                    continue
+                started = time.time()
+                try:
+                    scenario(d, args.binary, layout, Program)
+                    passed += 1
+                    print(f"PASS {name} ({time.time() - started:.1f} s)")
+                except (Failure, window_scenarios.Failure) as e:
+                    failed += 1
+                    d.screenshot(f"failure_{wm}_{scenario.__name__}")
+                    print(f"FAIL {name}: {e}")
     print(f"e2e: {passed} passed, {failed} failed")
     return 0 if failed == 0 else 1
 

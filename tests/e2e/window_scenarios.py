@@ -1,0 +1,215 @@
+"""End-to-end: no window of the test gets lost, whatever the person does
+with the mouse or the window manager. Run under every window manager the
+machine has (e2e.py starts them); each check reads what the X server shows
+(the window under the pointer, the map state, xprop), never the program's
+own idea of it."""
+
+import re
+import subprocess
+import time
+
+
+
+class Failure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise Failure(message)
+
+
+def frame_extents(d, window):
+    """left, right, top, bottom of the window manager's frame."""
+    out = d.run("xprop", "-id", window, "_NET_FRAME_EXTENTS", check_rc=False)
+    m = re.search(r"=\s*(\d+),\s*(\d+),\s*(\d+),\s*(\d+)", out)
+    return tuple(int(v) for v in m.groups()) if m else (0, 0, 0, 0)
+
+
+def window_under(d, x, y):
+    """The client window under the pointer at (x, y), as xdotool finds it."""
+    d.run("xdotool", "mousemove", str(x), str(y))
+    out = d.run("xdotool", "getmouselocation", "--shell")
+    return int(re.search(r"WINDOW=(\d+)", out).group(1))
+
+
+def clients_at(d, x, y):
+    """The client windows the top-level window under (x, y) holds (the frame
+    holds the client under a reparenting window manager)."""
+    top = window_under(d, x, y)
+    tree = d.run("xwininfo", "-tree", "-id", str(top), check_rc=False)
+    return {top} | {int(w, 16) for w in re.findall(r"^\s+(0x[0-9a-f]+)", tree, re.M)}
+
+
+def reachable(d, window, x, y):
+    return int(window) in clients_at(d, x, y)
+
+
+def mapped(d, window):
+    return "IsViewable" in d.run("xwininfo", "-id", window, check_rc=False)
+
+
+def wait_until(look, message, timeout=5.0):
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        if look():
+            return
+        time.sleep(0.05)
+    raise Failure(message)
+
+
+def title_point(d, window):
+    """A point on the left of the window's title bar, where the title is."""
+    x, y, _, _ = d.settled_geometry(window)
+    _, _, top, _ = frame_extents(d, window)
+    return x + 60, y - max(top, 4) // 2
+
+
+def option_point(p, screen, window):
+    s = p.layout[screen]
+    name = s["accept"] if s["typed"] else s["counted"]
+    return p.control_center(screen, name, window)
+
+
+def start_test(d, p):
+    main = d.wait_window("TALVEREX")
+    p.click("MENTAL", "Command1", main)
+    return main, d.wait_window("PREGUNTA 1")
+
+
+def scenario_background_click(d, binary, layout, program):
+    """A click on the main screen's empty background buries no question:
+    the question stays under the mouse, and a click on its option answers
+    it. The X server holds the question as the main screen's dialog."""
+    p = program(d, binary, layout)
+    try:
+        main, q1 = start_test(d, p)
+        transient = d.run("xprop", "-id", q1, "WM_TRANSIENT_FOR", check_rc=False)
+        check("window id" in transient and str(hex(int(main))) in transient,
+              f"question 1 does not belong to the main screen: {transient.strip()}")
+        w, h = d.size
+        d.click(w - 124, h - 68)
+        time.sleep(0.4)
+        x, y = option_point(p, "Form1", q1)
+        wait_until(lambda: reachable(d, q1, x, y), "a click on the background buried question 1")
+        d.screenshot(f"{d.wm}_after_background_click")
+        d.click(x, y)
+        d.wait_window("PREGUNTA 2")
+        d.wait_gone("PREGUNTA 1")
+        p.click("MENTAL", "Command4", main)
+        p.ends_cleanly()
+    finally:
+        p.stop()
+
+
+def scenario_minimise(d, binary, layout, program):
+    """A question has no minimise control, and one the window manager
+    iconifies anyway comes back to its place, where a click answers it."""
+    p = program(d, binary, layout)
+    try:
+        main, q1 = start_test(d, p)
+        # The frame is asked for no minimise button (the Motif hints'
+        # decorations, bit 0x20); some managers still offer the action in a
+        # menu or on a key, and that is what xdotool asks for.
+        hints = d.run("xprop", "-id", q1, "_MOTIF_WM_HINTS", check_rc=False)
+        values = [int(v, 0) for v in re.findall(r"0x[0-9a-f]+|\d+", hints.split("=")[-1])]
+        check(len(values) >= 3 and values[0] & 0x2 and not values[2] & 0x20,
+              f"question 1 asks for a minimise button: {hints.strip()}")
+        home = d.settled_geometry(q1)
+        d.run("xdotool", "windowminimize", q1, check_rc=False)
+        time.sleep(0.3)
+        wait_until(lambda: mapped(d, q1), "question 1 stayed minimised")
+        check(d.settled_geometry(q1)[:2] == home[:2], "question 1 came back elsewhere")
+        x, y = option_point(p, "Form1", q1)
+        wait_until(lambda: reachable(d, q1, x, y), "question 1 is not under the mouse after minimising")
+        d.click(x, y)
+        d.wait_window("PREGUNTA 2")
+        p.click("MENTAL", "Command4", main)
+        p.ends_cleanly()
+    finally:
+        p.stop()
+
+
+def scenario_brought_forward(d, binary, layout, program):
+    """Three questions skipped, the first brought forward by its title: the
+    other two still show a title point that is theirs and brings them
+    forward; a question dragged over the shelf goes back to its place."""
+    p = program(d, binary, layout)
+    try:
+        main, _ = start_test(d, p)
+        skipped = []
+        for n in (1, 2, 3):
+            screen = f"Form{n}"
+            window = d.wait_window(layout[screen]["caption"])
+            p.click(screen, layout[screen]["skip"], window)
+            d.wait_window(f"PREGUNTA {n + 1}")
+            skipped.append(window)
+        q4 = d.wait_window("PREGUNTA 4")
+        time.sleep(0.4)
+        d.screenshot(f"{d.wm}_three_skipped")
+        first, second, third = skipped
+        d.click(*title_point(d, first))
+        d.wait_active(first)
+        time.sleep(0.5)
+        d.screenshot(f"{d.wm}_first_brought_forward")
+        for n, w in ((2, second), (3, third)):
+            x, y = title_point(d, w)
+            check(reachable(d, w, x, y), f"question {n}'s title is covered after question 1 came forward")
+        # The question that was in front waits too, with its title in reach.
+        x, y = title_point(d, q4)
+        check(reachable(d, q4, x, y), "question 4's title is covered after question 1 came forward")
+        x, y = title_point(d, second)
+        d.click(x, y)
+        d.wait_active(second)
+        # Dragged over the shelf, a window goes back to its place.
+        gx, gy = title_point(d, second)
+        home = d.settled_geometry(second)
+        d.run("xdotool", "mousemove", str(gx), str(gy), "mousedown", "1")
+        for step in range(1, 6):
+            d.run("xdotool", "mousemove", str(gx + 30 * step), str(gy + 40 * step))
+            time.sleep(0.03)
+        d.run("xdotool", "mouseup", "1")
+        time.sleep(0.8)
+        check(d.settled_geometry(second)[:2] == home[:2], "a dragged question did not go back to its place")
+        for n, w in ((1, first), (3, third), (4, q4)):
+            x, y = title_point(d, w)
+            check(reachable(d, w, x, y), f"question {n}'s title is covered after a drag")
+        # Every one of them can still be answered where it stands.
+        x, y = option_point(p, "Form2", second)
+        d.click(x, y)
+        d.wait_gone("PREGUNTA 2")
+        p.click("MENTAL", "Command4", main)
+        p.ends_cleanly()
+    finally:
+        p.stop()
+
+
+def scenario_age_entry_background(d, binary, layout, program):
+    """The age entry, after all ninety answers, stays over the main screen
+    through a click on its background, and takes the age where it stands."""
+    p = program(d, binary, layout)
+    try:
+        main, _ = start_test(d, p)
+        for n in range(1, 91):
+            screen = next(name for name, s in layout.items() if s.get("number") == n)
+            window = d.wait_window(layout[screen]["caption"])
+            p.answer(screen, right=False, window=window)
+            d.wait_gone(layout[screen]["caption"])
+        age = d.wait_window("QORVANEL")
+        transient = d.run("xprop", "-id", age, "WM_TRANSIENT_FOR", check_rc=False)
+        check(str(hex(int(main))) in transient, f"the age entry does not belong to the main screen: {transient.strip()}")
+        w, h = d.size
+        d.click(w - 124, h - 68)
+        time.sleep(0.4)
+        x, y = p.control_center("Form91", "tezlo", age)
+        wait_until(lambda: reachable(d, age, x, y), "a click on the background buried the age entry")
+        d.click(x, y)
+        d.type("400")
+        p.click("Form91", "Command1", age)
+        d.wait_window("RESULTADOS")
+    finally:
+        p.stop()
+
+
+WINDOW_SCENARIOS = [scenario_background_click, scenario_minimise, scenario_brought_forward,
+                    scenario_age_entry_background]

@@ -1,0 +1,166 @@
+// The window arrangement as a rule, without an X server: where the waiting
+// windows stand, what stands in front, and that every title stays in reach.
+
+#include <QtTest>
+
+#include "screens/window_arrangement.h"
+
+using namespace qorvanel;
+
+namespace {
+
+// A question window as openbox frames it: 311 x 262 with a 20-pixel title,
+// its own place at (150, 156).
+ArrangedWindow question(int n, int slot = -1)
+{
+    return {.name = QStringLiteral("Form%1").arg(n), .frame = {311, 262}, .titleHeight = 20,
+            .home = {150, 156}, .shelfSlot = slot};
+}
+
+QList<ArrangedWindow> questions(int count)
+{
+    QList<ArrangedWindow> windows;
+    for (int n = 1; n <= count; ++n)
+        windows << question(n);
+    return windows;
+}
+
+QRect frameAt(const WindowPlace &place, const QList<ArrangedWindow> &windows)
+{
+    for (const ArrangedWindow &w : windows)
+        if (w.name == place.name)
+            return {place.position, w.frame};
+    return {};
+}
+
+// Feeds an arrangement's slots back, as the host keeps them on its windows.
+QList<ArrangedWindow> withSlots(QList<ArrangedWindow> windows, const Arrangement &a)
+{
+    for (ArrangedWindow &w : windows)
+        for (const WindowPlace &p : a.places)
+            if (p.name == w.name && p.shelfSlot >= 0)
+                w.shelfSlot = p.shelfSlot;
+    return windows;
+}
+
+QPoint placeOf(const Arrangement &a, const QString &name)
+{
+    for (const WindowPlace &p : a.places)
+        if (p.name == name)
+            return p.position;
+    return {-1, -1};
+}
+
+} // namespace
+
+class TestWindowArrangement : public QObject {
+    Q_OBJECT
+private slots:
+    void everyTitleStaysInReach_data()
+    {
+        QTest::addColumn<QSize>("desktop");
+        QTest::addColumn<int>("waiting");
+        for (const QSize desktop : {QSize(640, 480), QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)})
+            for (const int waiting : {1, 2, 10, 89})
+                QTest::addRow("%dx%d, %d waiting", desktop.width(), desktop.height(), waiting) << desktop << waiting;
+    }
+
+    void everyTitleStaysInReach()
+    {
+        QFETCH(QSize, desktop);
+        QFETCH(int, waiting);
+        const QRect area(QPoint(0, 0), desktop);
+        // The newest question is in front; all the earlier ones wait.
+        const QList<ArrangedWindow> windows = questions(waiting + 1);
+        const QString front = windows.constLast().name;
+        const Arrangement a = arrangeWindows(area, windows, front);
+
+        QCOMPARE(int(a.places.size()), waiting + 1);
+        QCOMPARE(a.places.constLast().name, front);
+        QCOMPARE(a.places.constLast().shelfSlot, -1);
+        const QRect frontFrame = frameAt(a.places.constLast(), windows);
+        QCOMPARE(frontFrame.topLeft(), QPoint(150, 156)); // at its own place, where it fits
+        QVERIFY(area.contains(frontFrame));
+        QVERIFY(a.shelfRoom >= 1);
+
+        const bool room = waiting <= a.shelfRoom;
+        QSet<int> taken;
+        for (int i = 0; i + 1 < a.places.size(); ++i) {
+            const WindowPlace &p = a.places.at(i);
+            const QRect frame = frameAt(p, windows);
+            const QRect strip = titleStrip(p.position, 20);
+            QVERIFY2(area.contains(frame), qPrintable(p.name));
+            QVERIFY(p.shelfSlot >= 0);
+            taken << p.shelfSlot;
+            // The window in front never covers a waiting title.
+            QVERIFY2(!frontFrame.intersects(strip), qPrintable(p.name + QStringLiteral(" under the window in front")));
+            if (!room)
+                continue;
+            // Where the desktop has room, no window above covers a title,
+            // and no two titles overlap.
+            for (int j = i + 1; j < a.places.size(); ++j) {
+                QVERIFY2(!frameAt(a.places.at(j), windows).intersects(strip),
+                         qPrintable(p.name + QStringLiteral(" covered by ") + a.places.at(j).name));
+                if (j + 1 < a.places.size())
+                    QVERIFY(!titleStrip(a.places.at(j).position, 20).intersects(strip));
+            }
+        }
+        QCOMPARE(int(taken.size()), waiting); // one slot each
+    }
+
+    void theShelfDoesNotMoveWhenWindowsComeAndGo()
+    {
+        const QRect desktop(0, 0, 1024, 768);
+        // Questions 1 to 4 skipped, 5 in front.
+        QList<ArrangedWindow> windows = questions(5);
+        const Arrangement before = arrangeWindows(desktop, windows, QStringLiteral("Form5"));
+        windows = withSlots(windows, before);
+
+        // Question 2 answered: the others keep their places.
+        QList<ArrangedWindow> fewer = windows;
+        fewer.removeAt(1);
+        const Arrangement after = arrangeWindows(desktop, fewer, QStringLiteral("Form5"));
+        for (const QString &name : QStringList{"Form1", "Form3", "Form4"})
+            QCOMPARE(placeOf(after, name), placeOf(before, name));
+
+        // Question 1 brought forward: it stands at its own place, in front;
+        // question 5 waits at the first free place, the others stay.
+        const Arrangement forward = arrangeWindows(desktop, windows, QStringLiteral("Form1"));
+        QCOMPARE(forward.places.constLast().name, QStringLiteral("Form1"));
+        QCOMPARE(placeOf(forward, QStringLiteral("Form1")), QPoint(150, 156));
+        QCOMPARE(placeOf(forward, QStringLiteral("Form5")), placeOf(before, QStringLiteral("Form1")));
+        for (const QString &name : QStringList{"Form2", "Form3", "Form4"})
+            QCOMPARE(placeOf(forward, name), placeOf(before, name));
+
+        // Answered there, question 1 goes; question 5 comes back in front and
+        // the shelf is as it was.
+        QList<ArrangedWindow> back = withSlots(windows, forward);
+        back.removeFirst();
+        const Arrangement again = arrangeWindows(desktop, back, QStringLiteral("Form5"));
+        QCOMPARE(placeOf(again, QStringLiteral("Form5")), QPoint(150, 156));
+        for (const QString &name : QStringList{"Form2", "Form3", "Form4"})
+            QCOMPARE(placeOf(again, name), placeOf(before, name));
+    }
+
+    void aWindowOutsideTheDesktopComesBackOntoIt()
+    {
+        // The age entry's own place on a small desktop, and a question whose
+        // place lies beyond the edge: both stand wholly on the desktop.
+        const QRect desktop(0, 0, 640, 480);
+        QList<ArrangedWindow> windows = {question(1)};
+        windows[0].home = {500, 400};
+        const Arrangement a = arrangeWindows(desktop, windows, QString());
+        QCOMPARE(a.places.size(), 1);
+        QVERIFY(desktop.contains(QRect(a.places.first().position, windows[0].frame)));
+    }
+
+    void theNewestIsInFrontWhenNoneIsNamed()
+    {
+        const Arrangement a = arrangeWindows(QRect(0, 0, 1024, 768), questions(3), QStringLiteral("Form9"));
+        QCOMPARE(a.places.constLast().name, QStringLiteral("Form3"));
+        QVERIFY(arrangeWindows(QRect(0, 0, 1024, 768), {}, QString()).places.isEmpty());
+    }
+};
+
+QTEST_APPLESS_MAIN(TestWindowArrangement)
+#include "test_window_arrangement.moc"
