@@ -84,14 +84,14 @@ def scenario_background_click(d, binary, layout, program):
     p = program(d, binary, layout)
     try:
         main, q1 = start_test(d, p)
-        transient = d.run("xprop", "-id", q1, "WM_TRANSIENT_FOR", check_rc=False)
-        check("window id" in transient and str(hex(int(main))) in transient,
-              f"question 1 does not belong to the main screen: {transient.strip()}")
         w, h = d.size
         d.click(w - 124, h - 68)
         time.sleep(0.4)
         x, y = option_point(p, "Form1", q1)
         wait_until(lambda: reachable(d, q1, x, y), "a click on the background buried question 1")
+        transient = d.run("xprop", "-id", q1, "WM_TRANSIENT_FOR", check_rc=False)
+        check("window id" in transient and str(hex(int(main))) in transient,
+              f"question 1 does not belong to the main screen: {transient.strip()}")
         d.screenshot(f"{d.wm}_after_background_click")
         d.click(x, y)
         d.wait_window("PREGUNTA 2")
@@ -108,6 +108,11 @@ def scenario_minimise(d, binary, layout, program):
     p = program(d, binary, layout)
     try:
         main, q1 = start_test(d, p)
+        home = d.settled_geometry(q1)
+        d.run("xdotool", "windowminimize", q1, check_rc=False)
+        time.sleep(0.3)
+        wait_until(lambda: mapped(d, q1), "question 1 stayed minimised")
+        check(d.settled_geometry(q1)[:2] == home[:2], "question 1 came back elsewhere")
         # The frame is asked for no minimise button (the Motif hints'
         # decorations, bit 0x20); some managers still offer the action in a
         # menu or on a key, and that is what xdotool asks for.
@@ -115,11 +120,6 @@ def scenario_minimise(d, binary, layout, program):
         values = [int(v, 0) for v in re.findall(r"0x[0-9a-f]+|\d+", hints.split("=")[-1])]
         check(len(values) >= 3 and values[0] & 0x2 and not values[2] & 0x20,
               f"question 1 asks for a minimise button: {hints.strip()}")
-        home = d.settled_geometry(q1)
-        d.run("xdotool", "windowminimize", q1, check_rc=False)
-        time.sleep(0.3)
-        wait_until(lambda: mapped(d, q1), "question 1 stayed minimised")
-        check(d.settled_geometry(q1)[:2] == home[:2], "question 1 came back elsewhere")
         x, y = option_point(p, "Form1", q1)
         wait_until(lambda: reachable(d, q1, x, y), "question 1 is not under the mouse after minimising")
         d.click(x, y)
@@ -196,13 +196,13 @@ def scenario_age_entry_background(d, binary, layout, program):
             p.answer(screen, right=False, window=window)
             d.wait_gone(layout[screen]["caption"])
         age = d.wait_window("QORVANEL")
-        transient = d.run("xprop", "-id", age, "WM_TRANSIENT_FOR", check_rc=False)
-        check(str(hex(int(main))) in transient, f"the age entry does not belong to the main screen: {transient.strip()}")
         w, h = d.size
         d.click(w - 124, h - 68)
         time.sleep(0.4)
         x, y = p.control_center("Form91", "tezlo", age)
         wait_until(lambda: reachable(d, age, x, y), "a click on the background buried the age entry")
+        transient = d.run("xprop", "-id", age, "WM_TRANSIENT_FOR", check_rc=False)
+        check(str(hex(int(main))) in transient, f"the age entry does not belong to the main screen: {transient.strip()}")
         d.click(x, y)
         d.type("400")
         p.click("Form91", "Command1", age)
