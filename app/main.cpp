@@ -11,6 +11,9 @@
 
 int main(int argc, char **argv)
 {
+    const QByteArray platform = qorvanel::preferredPlatform([](const char *name) { return qgetenv(name); });
+    if (!platform.isEmpty())
+        qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
     if (!qorvanel::setUpApplication())
         qWarning("qorvanel: an embedded font could not be loaded");

@@ -12,6 +12,16 @@
 
 namespace qorvanel {
 
+QByteArray preferredPlatform(const std::function<QByteArray(const char *)> &environment)
+{
+    if (!environment("QT_QPA_PLATFORM").isEmpty())
+        return {};
+    const bool wayland = !environment("WAYLAND_DISPLAY").isEmpty() || environment("XDG_SESSION_TYPE") == "wayland";
+    if (wayland && !environment("DISPLAY").isEmpty())
+        return QByteArrayLiteral("xcb");
+    return {};
+}
+
 bool setUpApplication()
 {
     QApplication::setApplicationName(QStringLiteral("qorvanel"));

@@ -446,6 +446,16 @@ bool QtHost::ShowInputError(const QString &screen, const QString &control, const
     box->button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
     box->setWindowModality(Qt::WindowModal);
     box->setAttribute(Qt::WA_DeleteOnClose);
+    // Centred on the screen it belongs to, wholly on the desktop.
+    box->adjustSize();
+    QRect place(QPoint(), box->size());
+    place.moveCenter(window->frameGeometry().center());
+    if (const QScreen *screen = window->screen()) {
+        const QRect desktop = screen->availableGeometry();
+        place.moveLeft(std::clamp(place.left(), desktop.left(), std::max(desktop.left(), desktop.right() + 1 - place.width())));
+        place.moveTop(std::clamp(place.top(), desktop.top(), std::max(desktop.top(), desktop.bottom() + 1 - place.height())));
+    }
+    box->move(place.topLeft());
     QPointer<QWidget> target = window->controls.value(control);
     connect(box, &QMessageBox::finished, window, [target] {
         // Once the screen is active again, so that nothing undoes the selection.

@@ -125,6 +125,15 @@ private slots:
         QVERIFY(box && box->isVisible());
         QVERIFY(box->text().contains("meses"));
         QCOMPARE(box->button(QMessageBox::Ok)->text(), QStringLiteral("Aceptar"));
+        // It stands centred on the age entry, as far as the desktop lets it
+        // (the age entry stands near the desktop's left edge).
+        const QRect entry = h.host.window("Form91")->frameGeometry();
+        const QRect desktop = h.host.window("Form91")->screen()->availableGeometry();
+        const QRect message = box->frameGeometry();
+        const QString where = QStringLiteral("message at %1,%2").arg(message.x()).arg(message.y());
+        QVERIFY2(desktop.contains(message), qPrintable(where));
+        QVERIFY2(qAbs(message.center().y() - entry.center().y()) <= 2, qPrintable(where));
+        QVERIFY2(qAbs(message.center().x() - entry.center().x()) <= 2 || message.left() == desktop.left(), qPrintable(where));
         box->accept();
         h.settle();
         auto *tezlo = qobject_cast<QLineEdit *>(h.widget("Form91", "tezlo"));

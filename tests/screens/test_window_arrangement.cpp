@@ -3,6 +3,7 @@
 
 #include <QtTest>
 
+#include "screens/application_setup.h"
 #include "screens/window_arrangement.h"
 
 using namespace qorvanel;
@@ -159,6 +160,36 @@ private slots:
         const Arrangement a = arrangeWindows(QRect(0, 0, 1024, 768), questions(3), QStringLiteral("Form9"));
         QCOMPARE(a.places.constLast().name, QStringLiteral("Form3"));
         QVERIFY(arrangeWindows(QRect(0, 0, 1024, 768), {}, QString()).places.isEmpty());
+    }
+
+    // The program places its own windows, which a Wayland client cannot:
+    // in a Wayland session it asks for XWayland, unless told otherwise.
+    void waylandSessionsRunThroughXWayland_data()
+    {
+        QTest::addColumn<QStringList>("environment");
+        QTest::addColumn<QByteArray>("platform");
+        QTest::newRow("X session") << QStringList{"DISPLAY=:0", "XDG_SESSION_TYPE=x11"} << QByteArray();
+        QTest::newRow("Wayland with XWayland")
+            << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "XDG_SESSION_TYPE=wayland"} << QByteArray("xcb");
+        QTest::newRow("Wayland named by the session only") << QStringList{"DISPLAY=:1", "XDG_SESSION_TYPE=wayland"}
+                                                           << QByteArray("xcb");
+        QTest::newRow("Wayland without XWayland") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << QByteArray();
+        QTest::newRow("the person's own choice")
+            << QStringList{"WAYLAND_DISPLAY=wayland-0", "DISPLAY=:0", "QT_QPA_PLATFORM=wayland"} << QByteArray();
+        QTest::newRow("tests offscreen") << QStringList{"DISPLAY=:0", "QT_QPA_PLATFORM=offscreen"} << QByteArray();
+    }
+
+    void waylandSessionsRunThroughXWayland()
+    {
+        QFETCH(QStringList, environment);
+        QFETCH(QByteArray, platform);
+        const auto lookUp = [&](const char *name) {
+            for (const QString &entry : environment)
+                if (entry.section(u'=', 0, 0) == QLatin1String(name))
+                    return entry.section(u'=', 1).toUtf8();
+            return QByteArray();
+        };
+        QCOMPARE(preferredPlatform(lookUp), platform);
     }
 };
 
