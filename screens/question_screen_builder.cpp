@@ -222,6 +222,32 @@ void numberTabs(std::vector<ControlDefinition> &options, int first)
         c.tabIndex = first + c.name.right(1).toInt() - 1;
 }
 
+// The screens whose options stand at figures of their own rather than where
+// their layout would put them: the (left, top) of each option in reading
+// order; the widths stay the layout's.
+struct OwnPlaces {
+    int number;
+    std::vector<std::pair<int, int>> places;
+};
+const OwnPlaces ownPlaces[] = {
+    // Rows of 3 and 2, the second row a little inside the gaps.
+    {1, {{360, 1200}, {1920, 1200}, {3480, 1200}, {1200, 1800}, {2640, 1800}}},
+    // The column of sentences further right and more widely spaced.
+    {77, {{1200, 1200}, {1200, 1800}, {1200, 2400}}},
+};
+
+void placeAtOwnFigures(int number, std::vector<ControlDefinition> &options)
+{
+    for (const OwnPlaces &own : ownPlaces) {
+        if (own.number != number)
+            continue;
+        for (size_t i = 0; i < options.size() && i < own.places.size(); ++i) {
+            options[i].rect.left = own.places[i].first;
+            options[i].rect.top = own.places[i].second;
+        }
+    }
+}
+
 } // namespace
 
 ScreenDefinition questionScreen(const QuestionScreen &q)
@@ -255,7 +281,10 @@ ScreenDefinition questionScreen(const QuestionScreen &q)
         // A series on its own line above the question.
         prompt.push_back(label({.name = q.promptName, .rect = {q.promptLeft, 480, q.promptWidth, 255},
                                 .caption = q.prompt.value(0)}));
-        const int h = promptHeight(q.prompt.value(1), 4215);
+        // Room for two lines; more only for a question that needs it.
+        const QString question = q.prompt.value(1);
+        const bool twoLinesDo = textFits(question, QFontMetrics(qFont(FontSpec{})), QSize(pixels(4215), pixels(375)));
+        const int h = twoLinesDo ? 375 : promptHeight(question, 4215);
         prompt.push_back(label({.name = "Label2", .rect = {q.promptLeft, 840, 4215, h}, .caption = q.prompt.value(1)}));
         answersTop = qMin(LastFirstRowTop, onGrid(840 + h + 120));
     } else {
@@ -280,6 +309,7 @@ ScreenDefinition questionScreen(const QuestionScreen &q)
         skipTab = 1;
     } else {
         answers = optionButtons(q.layout, q.options, answersTop);
+        placeAtOwnFigures(q.number, answers);
         numberTabs(answers, 1);
     }
     for (ControlDefinition &c : answers)

@@ -56,7 +56,9 @@ ScreenDefinition analogySample()
 ScreenDefinition seriesSample()
 {
     auto controls = entryControls("Command1", 2, 1200, 1, "10");
-    controls.push_back(label({.name = "Label1", .rect = {120, 240, 4335, 495},
+    // Narrow enough that the run of blanks after the question pushes the
+    // whole series onto the second line.
+    controls.push_back(label({.name = "Label1", .rect = {120, 240, 3600, 495},
                               .caption = "En esta serie ,¿cuál es el número siguiente?     2, 4 , 6  ,  8.....",
                               .font = Larger}));
     return sample("ejemplo2", "EJEMPLO2", {2265, 2580, 4890, 4020}, "Label2", controls);

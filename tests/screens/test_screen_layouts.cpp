@@ -176,6 +176,128 @@ private slots:
         }
     }
 
+    // The figures the layouts fix for particular screens, exactly. A control
+    // is named as on its screen, or "#n" for the n-th option in reading order
+    // (the bank's order, so a renamed button still finds its place); an empty
+    // name is the window itself. -1 leaves that figure to the screen.
+    void namedScreensStandAtTheirFigures_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<TwipsRect>("expected");
+        const auto add = [](const char *screen, const char *control, TwipsRect r) {
+            QTest::addRow("%s/%s", screen, *control ? control : "window") << QString::fromLatin1(screen)
+                                                                           << QString::fromLatin1(control) << r;
+        };
+        // The windows of the inventory that have figures of their own.
+        add("MENTAL", "", {1215, 1440, 4560, 6810});
+        add("Form91", "", {75, 360, 4305, 1590});
+        add("Form92", "", {1035, 1965, 5775, 4305});
+        add("noticias", "", {465, 360, 8580, 6915});
+        add("ejemplo4", "", {2280, 2580, 4890, 4050});
+        add("EJEMPLO1", "", {2265, 2580, 4890, 4020});
+        add("ejemplo2", "", {2265, 2580, 4890, 4020});
+        add("EJEMPLO3", "", {2265, 2595, 4905, 4035});
+        add("FORM94", "", {2310, 2370, 4995, 3630});
+        add("Form49", "", {-1, -1, -1, 4035});
+        // Rows of 3 and 2: Form1's own figures.
+        add("Form1", "#1", {360, 1200, -1, 375});
+        add("Form1", "#2", {1920, 1200, -1, 375});
+        add("Form1", "#3", {3480, 1200, -1, 375});
+        add("Form1", "#4", {1200, 1800, -1, 375});
+        add("Form1", "#5", {2640, 1800, -1, 375});
+        // The cross.
+        add("Form21", "#1", {1800, 1200, -1, 375});
+        add("Form21", "#2", {360, 1800, -1, 375});
+        add("Form21", "#3", {1800, 1800, -1, 375});
+        add("Form21", "#4", {3240, 1800, -1, 375});
+        add("Form21", "#5", {1800, 2400, -1, 375});
+        // Rows of 2 and 3, narrow buttons.
+        add("Form61", "#1", {1080, 1200, 735, 375});
+        add("Form61", "#2", {2520, 1200, 735, 375});
+        add("Form61", "#3", {840, 1680, 735, 375});
+        add("Form61", "#4", {1800, 1680, 735, 375});
+        add("Form61", "#5", {2760, 1680, 735, 375});
+        // The column of three sentences: at 840 with a pitch of 480, but
+        // Form77's at 1200 with a pitch of 600.
+        for (const char *screen : {"Form15", "Form78", "Form85"}) {
+            add(screen, "#1", {840, 1200, -1, 375});
+            add(screen, "#2", {840, 1680, -1, 375});
+            add(screen, "#3", {840, 2160, -1, 375});
+        }
+        add("Form77", "#1", {1200, 1200, -1, 375});
+        add("Form77", "#2", {1200, 1800, -1, 375});
+        add("Form77", "#3", {1200, 2400, -1, 375});
+        // Form5: the series above the question.
+        add("Form5", "Label1", {120, 480, 4335, 255});
+        add("Form5", "Label2", {120, 840, 4215, 375});
+        // The figure item with taller letter buttons.
+        for (const char *option : {"#1", "#2", "#3", "#4", "#5"})
+            add("Form84", option, {-1, -1, 615, 495});
+        // True or false: the instruction's box and the "Verdadera" button.
+        for (const char *screen : {"Form6", "Form7", "Form9", "Form28", "Form31", "Form90"}) {
+            add(screen, "Label1", {-1, -1, 3855, 855});
+            add(screen, "#1", {-1, -1, 1095, 375});
+        }
+    }
+    void namedScreensStandAtTheirFigures()
+    {
+        QFETCH(QString, screen);
+        QFETCH(QString, control);
+        QFETCH(TwipsRect, expected);
+        const std::optional<ScreenDefinition> s = screenDefinition(screen);
+        QVERIFY2(s, qPrintable(screen));
+        QString name = control;
+        if (control.startsWith(QLatin1Char('#'))) {
+            const QuestionScreen *q = findQuestion(screen);
+            QVERIFY2(q, qPrintable(screen));
+            const int n = control.mid(1).toInt();
+            QVERIFY(n >= 1 && size_t(n) <= q->options.size());
+            name = q->options.at(size_t(n - 1)).name;
+        }
+        TwipsRect got = s->rect;
+        if (!name.isEmpty()) {
+            const ControlDefinition *c = findControl(*s, name);
+            QVERIFY2(c, qPrintable(screen + QLatin1Char('/') + name));
+            got = c->rect;
+        }
+        QStringList wrong;
+        const auto check = [&](const char *what, int want, int have) {
+            if (want >= 0 && want != have)
+                wrong << QStringLiteral("%1 %2, expected %3").arg(QLatin1String(what)).arg(have).arg(want);
+        };
+        check("left", expected.left, got.left);
+        check("top", expected.top, got.top);
+        check("width", expected.width, got.width);
+        check("height", expected.height, got.height);
+        QVERIFY2(wrong.isEmpty(), qPrintable(screen + QLatin1Char(' ') + name + QStringLiteral(": ") + wrong.join(u", ")));
+    }
+
+    // On the question screens and the samples no control touches another:
+    // wherever a layout moves its buttons, the skip label and arrow, the
+    // prompt and the text box keep clear of them.
+    void controlsNeverTouch_data()
+    {
+        QTest::addColumn<QString>("screen");
+        for (const QuestionScreen &q : questionBank())
+            QTest::newRow(qPrintable(q.screenName)) << q.screenName;
+        for (const char *name : {"EJEMPLO1", "ejemplo2", "EJEMPLO3", "ejemplo4"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void controlsNeverTouch()
+    {
+        QFETCH(QString, screen);
+        const ScreenDefinition s = *screenDefinition(screen);
+        for (const ControlDefinition &a : s.controls)
+            for (const ControlDefinition &b : s.controls) {
+                if (&a >= &b || a.kind == ControlKind::Timer || b.kind == ControlKind::Timer)
+                    continue;
+                const bool apart = a.rect.right() < b.rect.left || b.rect.right() < a.rect.left
+                    || a.rect.bottom() < b.rect.top || b.rect.bottom() < a.rect.top;
+                QVERIFY2(apart, qPrintable(screen + QLatin1Char('/') + a.name + QStringLiteral(" touches ") + b.name));
+            }
+    }
+
     void form57SeriesStandsOnALaterLine()
     {
         // The run of 33 blanks after the question moves the letter series
