@@ -60,47 +60,54 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"27, 24, 21, 18, 15, ...", "¿Qué número sigue en la serie? Escribe solo el número."},
      .answerLiteral = "12 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form6"},
-    // LA LECHE ES DE COLOR NEGRO — false, milk is white.
+    // EL AGUA DEL MAR ES DULCE (sea water is fresh): false, it is salt water. Target 8.6: six words to put
+    // in order and a fact most 8-year-olds know, so it rests on reading. Level about 8.4; adult 10 s.
     {.number = 6, .screenName = "Form6", .caption = "PREGUNTA 6",
      .kind = QuestionKind::TrueFalse, .layout = QuestionLayout::TrueFalse,
-     .prompt = {TrueFalseInstruction, "NEGRO DE LECHE COLOR ES LA"},
+     .prompt = {TrueFalseInstruction, "DULCE MAR EL ES AGUA DEL"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form7"},
-    // EL FUEGO ES FRÍO — false, fire is hot.
+    // SEIS Y CINCO SUMAN DOCE: false (they make 11); any order of the numbers is a false sum as well. Target
+    // 8.8: the sentence must be rebuilt and one sum checked. Level about 8.7; adult 10 s.
     {.number = 7, .screenName = "Form7", .caption = "PREGUNTA 7",
      .kind = QuestionKind::TrueFalse, .layout = QuestionLayout::TrueFalse,
-     .prompt = {TrueFalseInstruction, "FRÍO ES FUEGO EL"},
+     .prompt = {TrueFalseInstruction, "DOCE CINCO SUMAN Y SEIS"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form8"},
-    // 15 - 6 = 9.
+    // 30 - 3 x 7 = 9. Lures: 23 (only one notebook taken off), 10 (30 shared by 3). Target 8.9: two steps, a
+    // product then a difference. Level about 9.0; adult 12 s.
     {.number = 8, .screenName = "Form8", .caption = "PREGUNTA 8",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Tenía 15 euros y gasté 6. ¿Cuántos euros me quedan? Escribe solo el número."},
+     .prompt = {"Tengo 30\u00A0euros y compro 3\u00A0cuadernos de 7\u00A0euros cada uno. ¿Cuántos euros me quedan? Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form9"},
-    // LOS PÁJAROS TIENEN PLUMAS — true, birds have feathers.
+    // UNA ARAÑA TIENE OCHO PATAS: true. Singular ARAÑA and plural PATAS cannot swap places, so only one
+    // sentence can be formed. Target 9.1: a fact learnt around 8-9 (six legs, as insects have, is the usual
+    // mistake). Level about 9.0; adult 10 s.
     {.number = 9, .screenName = "Form9", .caption = "PREGUNTA 9",
      .kind = QuestionKind::TrueFalse, .layout = QuestionLayout::TrueFalse,
-     .prompt = {TrueFalseInstruction, "PLUMAS PÁJAROS TIENEN LOS"},
+     .prompt = {TrueFalseInstruction, "PATAS ARAÑA OCHO TIENE UNA"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form10"},
-    // A shoe is the garment that covers the foot; a glove is the garment that covers the hand. A finger
-    // belongs to the hand, the arm is attached to it, and a wristwatch is worn on the wrist, not a covering
-    // of the hand.
+    // A bird lives in a nest it builds; a bee lives in a hive. Honey is what the bee makes, the flower is where
+    // it feeds, the sting is a part of it: none is its home. Target 9.2: the relation (dwelling) has to be
+    // named among three associations. Level about 9.0; adult 8 s.
     {.number = 10, .screenName = "Form10", .caption = "PREGUNTA 10",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows3x1,
-     .prompt = {"PIE es a ZAPATO como MANO es a..."},
-     .options = {{"Command1", "guante"}, {"Command4", "dedo"}, {"Command2", "brazo"}, {"Command3", "reloj de pulsera"}},
+     .prompt = {"PÁJARO es a NIDO como ABEJA es a..."},
+     .options = {{"Command1", "colmena"}, {"Command4", "miel"}, {"Command2", "flor"}, {"Command3", "aguijón"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form11"},
-    // Pear, grape and melon are fruits; a chair is furniture.
+    // Nose, ear and tongue are sense organs (all on the head); the elbow is neither. Tongue is the lure for
+    // those who go by what is inside or outside the body. Target 9.4: a shared property, not a plain category
+    // (all four are body parts). Level about 9.2; adult 8 s.
     {.number = 11, .screenName = "Form11", .caption = "PREGUNTA 11",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
      .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
-     .options = {{"Command3", "pera"}, {"Command4", "silla"}, {"Command1", "uva"}, {"Command2", "melón"}},
+     .options = {{"Command3", "nariz"}, {"Command4", "codo"}, {"Command1", "oreja"}, {"Command2", "lengua"}},
      .countedOption = "Command4",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form12"},
     // The opposite of generous is stingy (tacaño). Kind, rich, cheerful and brave are not opposites of
@@ -111,19 +118,22 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command1", "amable"}, {"Command2", "rico"}, {"Command4", "alegre"}, {"Command3", "tacaño"}, {"Command5", "valiente"}},
      .countedOption = "Command3",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form13"},
-    // Hammer, saw and pliers are tools; a scarf is a piece of clothing.
+    // Scissors, knife and saw cut; the hammer strikes and does not cut. All four are tools, so the category
+    // alone does not single one out; the knife is the lure (the only one from the kitchen). Target 9.8: the
+    // odd one is found by its use. Level about 9.6; adult 8 s.
     {.number = 13, .screenName = "Form13", .caption = "PREGUNTA 13",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
      .prompt = {"En este grupo,¿qué objeto no corresponde?"},
-     .options = {{"Command3", "martillo"}, {"Command4", "sierra"}, {"Command2", "bufanda"}, {"Command1", "alicates"}},
+     .options = {{"Command3", "tijeras"}, {"Command4", "cuchillo"}, {"Command2", "martillo"}, {"Command1", "sierra"}},
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form14"},
-    // Violin, guitar, harp and double bass are string instruments; the drum is a percussion instrument with
-    // no strings.
+    // Bottle, glass, cup and jug hold a liquid; the strainer lets it through. Lures: glass and cup (the only
+    // ones drunk from), jug (the one that pours). Target 9.9: the odd one by its function among five kitchen
+    // things. Level about 10.0; adult 10 s.
     {.number = 14, .screenName = "Form14", .caption = "PREGUNTA 14",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
      .prompt = {"En este grupo,¿qué objeto no corresponde?"},
-     .options = {{"Command4", "violín"}, {"Command3", "guitarra"}, {"Command5", "arpa"}, {"Command1", "tambor"}, {"Command2", "contrabajo"}},
+     .options = {{"Command4", "botella"}, {"Command3", "vaso"}, {"Command5", "taza"}, {"Command1", "colador"}, {"Command2", "jarra"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form15"},
     // Toby is one of Luis's dogs and all of them are black, so Toby is black. Nothing is said about size, and
@@ -134,18 +144,21 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command1", "Toby es un perro grande."}, {"Command2", "Todos los perros negros son de Luis."}, {"Command3", "Toby es negro."}},
      .countedOption = "Command3",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form16"},
-    // Water relieves thirst; food relieves hunger. Plate, kitchen and salt are things associated with food,
-    // not the need it satisfies.
+    // A ship travels through water; a plane travels through air. The pilot drives it, the airport is where it
+    // stops (as a port is for a ship), clouds are things in the sky. Target 10.3: the medium has to be told
+    // from the lures that look like parallels. Level about 10.1; adult 8 s.
     {.number = 16, .screenName = "Form16", .caption = "PREGUNTA 16",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"AGUA es a SED como COMIDA es a..."},
-     .options = {{"Command3", "plato"}, {"Command4", "cocina"}, {"Command2", "sal"}, {"Command1", "hambre"}},
+     .prompt = {"BARCO es a AGUA como AVIÓN es a..."},
+     .options = {{"Command3", "piloto"}, {"Command4", "aeropuerto"}, {"Command2", "nube"}, {"Command1", "aire"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form17"},
-    // 5 x 3 = 15.
+    // Monday, Tuesday and Wednesday are three days of reading: 3 x 5 = 15. The trap is 10, counting the two
+    // days from Monday to Wednesday instead of the three days read. Target 10.5: a product plus a counting
+    // trap that catches many 9-year-olds. Level about 10.3; adult 12 s.
     {.number = 17, .screenName = "Form17", .caption = "PREGUNTA 17",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un lápiz cuesta 3 euros. ¿Cuántos euros cuestan 5 lápices? Escribe solo el número."},
+     .prompt = {"Ana lee 5\u00A0páginas cada día, empezando el lunes. ¿Cuántas páginas habrá leído en total al terminar el miércoles? Escribe solo el número."},
      .answerLiteral = "15 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form18"},
     // Each term adds 13: 64 + 13 = 77.
@@ -154,61 +167,72 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Cuál es el número siguiente de esta serie?  12, 25, 38, 51, 64, ...  Escribe solo el número."},
      .answerLiteral = "77 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form19"},
-    // Every book has pages. Many books have no pictures, paperbacks have soft covers, and many novels have no
-    // table of contents.
+    // Every island has a coast, water all round it. Beaches, ports and inhabitants are usual but many islands
+    // lack them (cliffs, uninhabited islets). Beach is the strong lure for those who take the typical for the
+    // necessary. Target 10.8. Level about 10.6; adult 8 s.
     {.number = 19, .screenName = "Form19", .caption = "PREGUNTA 19",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"Un libro siempre tiene"},
-     .options = {{"Command3", "dibujos"}, {"Command4", "tapas duras"}, {"Command1", "páginas"}, {"Command2", "índice"}},
+     .prompt = {"Una isla siempre tiene"},
+     .options = {{"Command3", "playa"}, {"Command4", "puerto"}, {"Command1", "costa"}, {"Command2", "habitantes"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form20"},
-    // The plumber (fontanero) repairs pipes and taps. A carpenter works wood, an electrician wiring, a
-    // bricklayer builds walls.
+    // The astronomer studies stars and planets scientifically. Lures: astrólogo (the look-alike word, who reads
+    // fortunes in the stars), astronauta (travels to space), meteorólogo (studies the weather). Target 11.0:
+    // telling astrónomo from astrólogo. Level about 11.3; adult 10 s.
     {.number = 20, .screenName = "Form20", .caption = "PREGUNTA 20",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"¿Cómo se llama a la persona cuyo oficio es arreglar tuberías y grifos?"},
-     .options = {{"Command2", "carpintero"}, {"Command3", "electricista"}, {"Command1", "albañil"}, {"Command4", "fontanero"}},
+     .prompt = {"¿Cómo se llama a la persona que estudia científicamente las estrellas y los planetas?"},
+     .options = {{"Command2", "astronauta"}, {"Command3", "astrólogo"}, {"Command1", "meteorólogo"}, {"Command4", "astrónomo"}},
      .countedOption = "Command4",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21"},
-    // Mars, Venus, Jupiter and Saturn are planets; the Moon is a satellite of the Earth, not a planet.
+    // Snow, ice, hail and frost are water in solid form; vapour is water as a gas. Lures: hail or snow (the
+    // ones that fall from the sky), frost (the least common word). Target 11.2: the odd one by state of
+    // matter. Level about 11.0; adult 10 s.
     {.number = 21, .screenName = "Form21", .caption = "PREGUNTA 21",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveCross,
      .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
-     .options = {{"Command2", "Marte"}, {"Command3", "Venus"}, {"Command1", "Júpiter"}, {"Command4", "Luna"}, {"Command5", "Saturno"}},
+     .options = {{"Command2", "nieve"}, {"Command3", "hielo"}, {"Command1", "granizo"}, {"Command4", "vapor"}, {"Command5", "escarcha"}},
      .countedOption = "Command4",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form22"},
-    // Bajo is the opposite of alto; lento is the opposite of rápido. Veloz is a synonym; corto and pequeño
-    // are opposites of other adjectives (largo, grande).
+    // Hunger goes away by eating; sleepiness goes away by sleeping. Soñar is the look-alike lure (sueño ->
+    // soñar), bed and night are only associations. Target 11.3: a need and the act that ends it, with a
+    // tempting word-form lure. Level about 11.2; adult 10 s.
     {.number = 22, .screenName = "Form22", .caption = "PREGUNTA 22",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"ALTO es a BAJO como RÁPIDO es a..."},
-     .options = {{"Command1", "veloz"}, {"Command2", "lento"}, {"Command3", "corto"}, {"Command4", "pequeño"}},
+     .prompt = {"HAMBRE es a COMER como SUEÑO es a..."},
+     .options = {{"Command1", "cama"}, {"Command2", "dormir"}, {"Command3", "soñar"}, {"Command4", "noche"}},
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form23"},
-    // The series skips one letter each time: B (c) D (e) F (g) H (i) J.
+    // The series runs through the consonants in order, leaving out the vowels: C D (e) F G H (i) J. Reading
+    // only the steps (+1, +2, +1, +1) gives I, the lure. Target 11.5: the rule is a property of the letters,
+    // not a fixed step. Level about 11.4; adult 15 s.
     {.number = 23, .screenName = "Form23", .caption = "PREGUNTA 23",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Qué letra sigue en esta serie?  B, D, F, H, ...  Escribe la letra."},
+     .prompt = {"¿Qué letra sigue en esta serie?  C,\u00A0D,\u00A0F,\u00A0G,\u00A0H,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "J ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form24"},
-    // Juan's age is twice his brother's, so the brother is 16 / 2 = 8.
+    // Juan is 3 parts and his brother 1 part of 32: 32 / 4 = 8 (Juan 24). Lures: 16 (halving, as if 'double'),
+    // 10,7 (dividing by 3). Target 11.7: a part-whole step most 11-year-olds need a moment for. Level about
+    // 11.8; adult 20 s.
     {.number = 24, .screenName = "Form24", .caption = "PREGUNTA 24",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Juan tiene el doble de años que su hermano. Juan tiene 16 años. ¿Cuántos años tiene su hermano? Escribe solo el número."},
+     .prompt = {"Juan tiene el triple de años que su hermano. Entre los dos suman 32\u00A0años. ¿Cuántos años tiene su hermano? Escribe solo el número."},
      .answerLiteral = "8 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form25"},
-    // Pairs of consecutive letters with one letter skipped between pairs: AB (c) DE (f) GH, so after G comes
-    // H.
+    // The steps alternate +3 and -1: A D C F E, so next is E + 3 = H. Read as two series (A C E and D F), the
+    // next term belongs to the second one, H again. Lure: G (E + 2, as if +2 each time). Target 11.9:
+    // alternating steps. Level about 11.8; adult 20 s.
     {.number = 25, .screenName = "Form25", .caption = "PREGUNTA 25",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Qué letra sigue en esta serie?  A, B, D, E, G, ...  Escribe la letra."},
+     .prompt = {"¿Qué letra sigue en esta serie?  A,\u00A0D,\u00A0C,\u00A0F,\u00A0E,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "H ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form26"},
-    // The series goes backwards through the alphabet skipping one letter each time: Y (x) W (v) U (t) S (r)
-    // Q.
+    // The letters swing out from S, one more place each time: S, T (+1), R (-1), U (+2), Q (-2); the steps are
+    // +1, -2, +3, -4. Read as two series (S R and T U) the next is Q as well. Lure: V (going on upward). Target
+    // 12.1: a changing step in both directions. Level about 12.2; adult 20 s.
     {.number = 26, .screenName = "Form26", .caption = "PREGUNTA 26",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Qué letra sigue en esta serie?  Y, W, U, S, ...  Escribe la letra."},
+     .prompt = {"¿Qué letra sigue en esta serie?  S,\u00A0T,\u00A0R,\u00A0U,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "Q ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form27"},
     {.number = 27, .screenName = "Form27", .caption = "PREGUNTA 27",
@@ -217,29 +241,37 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command4",
      .figure = Asset::Figure27,
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form28"},
-    // EL AGUA HIERVE A DIEZ GRADOS — false, water boils at about 100 degrees, not 10.
+    // SI HOY ES LUNES PASADO MAÑANA SERÁ JUEVES: false (it will be Wednesday). The other readings are false too
+    // (today Thursday gives Saturday; day after tomorrow Monday means today is Saturday). Target 12.4: eight
+    // words to order and one step of day counting. Level about 12.2; adult 20 s.
     {.number = 28, .screenName = "Form28", .caption = "PREGUNTA 28",
      .kind = QuestionKind::TrueFalse, .layout = QuestionLayout::TrueFalse,
-     .prompt = {TrueFalseInstruction, "GRADOS HIERVE DIEZ EL A AGUA"},
+     .prompt = {TrueFalseInstruction, "JUEVES MAÑANA ES SI LUNES SERÁ HOY PASADO"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form29"},
-    // 36 / 4 = 9.
+    // Undo the steps backwards: 30 / 2 = 15, then 15 - 6 = 9 (check: (9 + 6) x 2 = 30). The trap is 12, undoing
+    // in the order given ((30 - 6) / 2). Target 12.6: working backwards through two steps. Level about 12.4;
+    // adult 20 s.
     {.number = 29, .screenName = "Form29", .caption = "PREGUNTA 29",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"En una caja hay 36 huevos colocados en 4 filas iguales. ¿Cuántos huevos hay en cada fila? Escribe solo el número."},
+     .prompt = {"Pensé un número, le sumé 6 y multipliqué el resultado por 2. Obtuve 30. ¿Qué número pensé? Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form30"},
-    // D-E-D-I-C-A-D-O: D appears three times, every other letter once.
+    // C-U-E-R-D-A in alphabetical order is A C D E R U; the third is D. Lures: E (third letter of the word as
+    // written), C (second in order). Target 12.8: six letters to sort and hold in mind. Level about 12.6;
+    // adult 20 s.
     {.number = 30, .screenName = "Form30", .caption = "PREGUNTA 30",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Qué letra aparece más veces en la palabra DEDICADO? Escribe la letra."},
+     .prompt = {"Si ordenas alfabéticamente las letras de la palabra CUERDA, ¿qué letra queda en el tercer lugar? Escribe solo la letra."},
      .answerLiteral = "D ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form31"},
-    // UNA SEMANA TIENE SIETE DÍAS — true.
+    // UN DÍA TIENE MÁS DE MIL MINUTOS: true, 24 x 60 = 1440; only one sentence can be formed. Target 12.9: the
+    // truth needs a product to be estimated, and "a thousand minutes" sounds like a lot, which pulls to FALSA.
+    // Level about 12.8; adult 15 s.
     {.number = 31, .screenName = "Form31", .caption = "PREGUNTA 31",
      .kind = QuestionKind::TrueFalse, .layout = QuestionLayout::TrueFalse,
-     .prompt = {TrueFalseInstruction, "DÍAS SEMANA SIETE TIENE UNA"},
+     .prompt = {TrueFalseInstruction, "MINUTOS MIL DÍA MÁS UN TIENE DE"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form32"},
@@ -262,10 +294,12 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Cuál es el número siguiente de esta serie?  2, 3, 5, 9, ...  Escribe solo el número."},
      .answerLiteral = "17", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form35"},
-    // Each step moves three letters forward (two skipped): A (b c) D (e f) G (h i) J (k l) M.
+    // Two series alternate: A D G J (+3) and Z X V T (-2, backwards); the ninth term belongs to the first:
+    // J + 3 = M. Lures: R (continuing the second series), L (J + 2). Target 13.7: two interleaved rules in
+    // opposite directions. Level about 13.6; adult 30 s.
     {.number = 35, .screenName = "Form35", .caption = "PREGUNTA 35",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Qué letra sigue en esta serie?  A, D, G, J, ...  Escribe la letra."},
+     .prompt = {"¿Qué letra sigue en esta serie?  A,\u00A0Z,\u00A0D,\u00A0X,\u00A0G,\u00A0V,\u00A0J,\u00A0T,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "M ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form36"},
     {.number = 36, .screenName = "Form36", .caption = "PREGUNTA 36",
@@ -274,25 +308,30 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command4",
      .figure = Asset::Figure36,
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form37"},
-    // Pedro + (Pedro + 4) = 16, so Pedro is 6 and María 10.
+    // Two years ago Marta was 8 and her brother 8 / 2 = 4, so today he is 6. Lures: 5 (half of today's 10),
+    // 4 (forgetting to add the two years back). Target 14.0: a change of time frame before halving. Level
+    // about 13.8; adult 25 s.
     {.number = 37, .screenName = "Form37", .caption = "PREGUNTA 37",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"María tiene 4 años más que Pedro. Entre los dos suman 16 años. ¿Cuántos años tiene Pedro? Escribe solo el número."},
+     .prompt = {"Hace 2\u00A0años, Marta tenía el doble de años que su hermano. Hoy Marta tiene 10\u00A0años. ¿Cuántos años tiene hoy su hermano? Escribe solo el número."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form38"},
-    // A doctor works in a hospital; a teacher works in a school. Pupil is the person he serves, book and
-    // blackboard are things he uses, not his workplace.
+    // Facing west, a half turn leaves you facing east; from east, 45 degrees to the left is north-east. Lures:
+    // sudeste (turning right), sudoeste (no half turn), noroeste (no half turn and turning right). Target 14.2:
+    // two turns to follow in the mind. Level about 14.0; adult 25 s.
     {.number = 38, .screenName = "Form38", .caption = "PREGUNTA 38",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"MÉDICO es a HOSPITAL como MAESTRO es a..."},
-     .options = {{"Command2", "alumno"}, {"Command3", "libro"}, {"Command4", "escuela"}, {"Command1", "pizarra"}},
+     .prompt = {"Miras hacia el oeste. Das media vuelta y después giras 45\u00A0grados a la izquierda. ¿Hacia dónde miras ahora?"},
+     .options = {{"Command2", "sudeste"}, {"Command3", "sudoeste"}, {"Command4", "nordeste"}, {"Command1", "noroeste"}},
      .countedOption = "Command4",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form39",
      .defaultOption = "Command4"},
-    // 1, 4, 9, 16, 25 and 36 are the squares of 1 to 6; 7 is not a square.
+    // 1, 3, 6, 10, 15, 21 grow by 2, 3, 4, 5, 6; the 7 breaks the steps, and without it every step fits.
+    // Lures: 6 (if 1, 3, 7 is read as steps 2, 4), 21 (the largest). Target 14.3: the rule has to be found
+    // with an intruder hiding it. Level about 14.0; adult 25 s.
     {.number = 39, .screenName = "Form39", .caption = "PREGUNTA 39",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Qué número no corresponde a esta serie?  1, 4, 7, 9, 16, 25, 36  Escribe solo el número."},
+     .prompt = {"¿Qué número no corresponde a esta serie?  1,\u00A03,\u00A06,\u00A07,\u00A010,\u00A015,\u00A021  Escribe solo el número."},
      .answerLiteral = "7 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form40"},
     // Efímero means short-lived, i.e. pasajero. Eterno is its opposite; sencillo (simple) and enorme (huge)
@@ -303,46 +342,54 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command3", "eterno"}, {"Command4", "sencillo"}, {"Command1", "enorme"}, {"Command2", "pasajero"}},
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form41"},
-    // HACHA has H, A, C; MOHO has M, O, H; LECHUZA contains H. A and C are not in MOHO, so H is the only
-    // letter common to all three.
+    // ALHAJA, HABLA and HADA share only A and H; A appears more than once in each, H exactly once (no word has
+    // CH, so the H stands alone). Lures: A (in all three, but repeated), L (once in two words). Target 14.7:
+    // two conditions to check across three words. Level about 14.3; adult 25 s.
     {.number = 41, .screenName = "Form41", .caption = "PREGUNTA 41",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Qué letra aparece en las tres palabras HACHA, LECHUZA y MOHO? Escribe la letra."},
+     .prompt = {"¿Qué letra aparece exactamente una vez en cada una de estas tres palabras: ALHAJA, HABLA, HADA? Escribe solo la letra."},
      .answerLiteral = "H ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form42"},
-    // Each term is the previous one divided by 3: 81, 27, 9, 3, 1.
+    // Each term is the sum of the two before it: 2 + 7 = 9, 7 + 9 = 16, 9 + 16 = 25, 16 + 25 = 41. No step or
+    // ratio fits 2, 7, 16, 25, 41. Lure: 11 or 12 (splitting 7 to 16 evenly). Target 14.8: a
+    // sum-of-two rule with the gap early. Level about 14.9; adult 35 s.
     {.number = 42, .screenName = "Form42", .caption = "PREGUNTA 42",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Qué número falta en esta serie?  81, 27, __, 3, 1  Escribe solo el número."},
+     .prompt = {"¿Qué número falta en esta serie?  2,\u00A07,\u00A0__,\u00A016,\u00A025,\u00A041  Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form43"},
-    // Square, triangle and rectangle are flat figures with straight sides; the sphere is a solid
-    // (three-dimensional) and round.
+    // Silence, darkness and shadow are absences (of sound, of light); noise is a presence. Two words are about
+    // sound and two about light, so the senses do not single any out; darkness and silence are the lures for
+    // those who pair opposites. Target 15.1: an abstract property. Level about 15.0; adult 20 s.
     {.number = 43, .screenName = "Form43", .caption = "PREGUNTA 43",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
      .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
-     .options = {{"Command2", "cuadrado"}, {"Command3", "triángulo"}, {"Command1", "esfera"}, {"Command4", "rectángulo"}},
+     .options = {{"Command2", "silencio"}, {"Command3", "oscuridad"}, {"Command1", "ruido"}, {"Command4", "sombra"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form44"},
-    // From 9:15 to 9:42 is 42 - 15 = 27 minutes.
+    // Three ages averaging 20 add up to 60, so the third is 60 - 15 - 18 = 27. Lures: 20 (the average itself),
+    // 16,5 (averaging the two given). Target 15.2: an average turned into a total, which about half of
+    // adults do unaided. Level about 15.0; adult 30 s.
     {.number = 44, .screenName = "Form44", .caption = "PREGUNTA 44",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un tren sale a las 9:15 y llega a su destino a las 9:42 del mismo día. ¿Cuántos minutos dura el viaje? Escribe solo el número."},
+     .prompt = {"La edad media de tres hermanos es de 20\u00A0años. Dos de ellos tienen 15 y 18\u00A0años. ¿Cuántos años tiene el tercero? Escribe solo el número."},
      .answerLiteral = "27", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form45"},
-    // A link is one of the repeated units that make up a chain; a step is one of the repeated units that make
-    // up a staircase. Foot and climbing relate to using it, wood is a material, and the handrail is another
-    // component, not the whole.
+    // A map represents a territory; a score represents music. Notes are what a score is made of (as a map is
+    // made of signs), the piano and the musician play it, a concert is one performance of it. Target 15.4:
+    // an abstract relation (representation) with a close lure. Level about 15.3; adult 20 s.
     {.number = 45, .screenName = "Form45", .caption = "PREGUNTA 45",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x1x2,
-     .prompt = {"ESLABÓN es a CADENA como PELDAÑO es a..."},
-     .options = {{"Command4", "escalera"}, {"Command5", "pie"}, {"Command2", "madera"}, {"Command1", "subida"}, {"Command3", "barandilla"}},
+     .prompt = {"MAPA es a TERRITORIO como PARTITURA es a..."},
+     .options = {{"Command4", "música"}, {"Command5", "notas"}, {"Command2", "piano"}, {"Command1", "músico"}, {"Command3", "concierto"}},
      .countedOption = "Command4",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46"},
-    // The differences grow by one each time (+1, +2, +3, +4, +5), so the next difference is +6: 15 + 6 = 21.
+    // Two series alternate: 1, 3, 7, 13 (steps 2, 4, 6, so next +8) and 30, 26, 22, 18 (-4); the ninth term
+    // belongs to the first: 13 + 8 = 21. Lures: 14 (continuing the second series), 19 or 23 (a fixed step).
+    // Target 15.6: interleaved series, one of them with growing steps. Level about 15.8; adult 40 s.
     {.number = 46, .screenName = "Form46", .caption = "PREGUNTA 46",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"En esta serie, ¿cuál es el número siguiente?  0, 1, 3, 6, 10, 15, ...  Escribe solo el número."},
+     .prompt = {"En esta serie, ¿cuál es el número siguiente?  1,\u00A030,\u00A03,\u00A026,\u00A07,\u00A022,\u00A013,\u00A018,\u00A0...  Escribe solo el número."},
      .answerLiteral = "21", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form47"},
     {.number = 47, .screenName = "Form47", .caption = "PREGUNTA 47",
@@ -351,264 +398,307 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command4",
      .figure = Asset::Figure47,
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form48"},
-    // One notebook costs 12 / 4 = 3 euros, so 18 notebooks cost 18 x 3 = 54 euros.
+    // Each machine makes 1 piece every 6 minutes, so in 36 minutes it makes 6, and 9 machines make 9 x 6 = 54.
+    // The traps are 36 (one piece a minute in all) and 9 (one piece per machine). Target 15.9: the rate per
+    // machine has to be seen behind three equal sixes. Level about 16.1; adult 40 s.
     {.number = 48, .screenName = "Form48", .caption = "PREGUNTA 48",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Si 4 cuadernos cuestan 12 euros, ¿cuántos euros cuestan 18 cuadernos iguales? Escribe solo el número."},
+     .prompt = {"Seis máquinas iguales hacen 6\u00A0piezas en 6\u00A0minutos. ¿Cuántas piezas harán 9\u00A0máquinas iguales en 36\u00A0minutos? Escribe solo el número."},
      .answerLiteral = "54", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form49"},
-    // A 'bandada' is a group of birds; a group of sheep is a 'rebaño'. Wool, shepherd, lamb and meadow are
-    // related to sheep but are not the group they form.
+    // A cause leads to its effect; a premise leads to its conclusion. Hipótesis is a near-synonym of premise,
+    // an argument is the whole, a reason is another word for a cause, logic is the field. Target 16.1: an
+    // abstract relation among close words. Level about 16.3; adult 20 s.
     {.number = 49, .screenName = "Form49", .caption = "Form49",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x1x2,
-     .prompt = {"PÁJARO es a BANDADA como OVEJA es a..."},
-     .options = {{"Command2", "lana"}, {"Command5", "pastor"}, {"Command4", "cordero"}, {"Command1", "prado"}, {"Command3", "rebaño"}},
+     .prompt = {"CAUSA es a EFECTO como PREMISA es a..."},
+     .options = {{"Command2", "hipótesis"}, {"Command5", "argumento"}, {"Command4", "razón"}, {"Command1", "lógica"}, {"Command3", "conclusión"}},
      .countedOption = "Command3",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form50"},
-    // If the day before yesterday was Sunday, today is Tuesday, so Wednesday is tomorrow: in 1 day.
+    // The day after the day after tomorrow is 3 days ahead, so today is Friday and Saturday is in 1 day.
+    // Lures: 5 (counting from Monday to Saturday), 7 (taking 'pasado mañana' itself as Monday). Target 16.2:
+    // a nested time phrase to unwind before counting. Level about 16.0; adult 30 s.
     {.number = 50, .screenName = "Form50", .caption = "PREGUNTA 50",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Si anteayer fue domingo, ¿dentro de cuántos días será miércoles? Escribe solo el número."},
+     .prompt = {"Si el día después de pasado mañana es lunes, ¿dentro de cuántos días será sábado? Escribe solo el número."},
      .answerLiteral = "1 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form51"},
-    // Every river runs along a bed (cauce); many rivers have fish, bridges, boats or dams, but none of these
-    // is necessary.
+    // Every contract creates obligations for at least one party: that is what makes it a contract. Signature,
+    // witnesses, notary and seal are common but not needed (a spoken agreement is a contract too): they answer
+    // 'what contracts usually have'. Target 16.4: the lures are the typical features (~40 % of adults); ~15 s.
     {.number = 51, .screenName = "Form51", .caption = "PREGUNTA 51",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"Un río siempre tiene"},
-     .options = {{"Command4", "peces"}, {"Command3", "puentes"}, {"Command5", "barcos"}, {"Command2", "presas"}, {"Command1", "cauce"}},
+     .prompt = {"Un contrato siempre tiene"},
+     .options = {{"Command4", "firma"}, {"Command3", "testigos"}, {"Command5", "notario"}, {"Command2", "sello"}, {"Command1", "obligaciones"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form52"},
-    // An hour is three times 20 minutes, so the car covers 3 x 30 = 90 km.
+    // One machine makes 1 piece every 6 minutes, so 18 machines in 30 minutes make 18 x 5 = 90. The trap
+    // answers are 18 (the '6, 6, 6' pattern carried over) and 30. Target 16.6: two steps of proportion; ~40 s.
     {.number = 52, .screenName = "Form52", .caption = "PREGUNTA 52",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un coche recorre 30 km en 20 minutos. A la misma velocidad, ¿cuántos kilómetros recorre en una hora? Escribe solo el número."},
+     .prompt = {"Si 6 máquinas iguales hacen 6 piezas en 6\u00A0minutos, ¿cuántas piezas hacen 18 de esas máquinas en 30\u00A0minutos? Escribe solo el número."},
      .answerLiteral = "90", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form53"},
-    // There are 2 people in front of Marta and 4 behind her: 2 + 1 + 4 = 7 (the trap answer 8 counts Marta
-    // twice).
+    // In the worst case the first 6 socks are 2 of each colour; the 7th makes three of one colour. The traps are
+    // 3 (one per colour, no worst case) and 4 (the rule for a pair, plus one). Target 16.8; ~30 s.
     {.number = 53, .screenName = "Form53", .caption = "PREGUNTA 53",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"En una fila, Marta es la tercera empezando por delante y la quinta empezando por detrás. ¿Cuántas personas hay en la fila? Escribe solo el número."},
+     .prompt = {"En un cajón hay muchos calcetines rojos, azules y negros mezclados. A oscuras, ¿cuántos hay que sacar como mínimo para tener con seguridad tres del mismo color? Escribe solo el número."},
      .answerLiteral = "7 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form54"},
-    // In one minute the taps fill 1/30 + 1/15 = 3/30 = 1/10 of the tank, so together they need 10 minutes.
+    // Per hour the tap fills 1/6 and tap-plus-drain 1/15, so the drain empties 1/6 - 1/15 = 1/10: 10 hours. The
+    // traps are 9 (15 - 6) and 21 (15 + 6). Target 17.0: a rate difference, not a sum; ~50 s.
     {.number = 54, .screenName = "Form54", .caption = "PREGUNTA 54",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un grifo llena un depósito en 30 minutos y otro grifo lo llena en 15 minutos. Si se abren los dos a la vez, ¿en cuántos minutos se llena el depósito vacío? Escribe solo el número."},
+     .prompt = {"Con el desagüe cerrado, un grifo llena un depósito en 6\u00A0horas; con el desagüe abierto, lo llena en 15\u00A0horas. ¿Cuántas horas tardaría el desagüe solo en vaciar el depósito lleno? Escribe solo el número."},
      .answerLiteral = "10", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form55"},
-    // The three boys share the same single sister, so there are 3 sons and 1 daughter: 4 children (the trap
-    // answer is 6).
+    // With g daughters and b sons: Ana sees g - 1 sisters and b brothers, so b = g - 1; Luis sees g sisters and
+    // b - 1 brothers, so g = 2(b - 1). Then g = 4 (3 sons): Ana 3 and 3, Luis 4 and 2. The trap is forgetting that
+    // neither counts himself or herself (answers 2 or 3). Target 17.2; ~60 s by trying small numbers.
     {.number = 55, .screenName = "Form55", .caption = "PREGUNTA 55",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Una pareja tiene tres hijos varones y cada uno de ellos tiene una sola hermana. ¿Cuántos hijos e hijas tiene la pareja en total? Escribe solo el número."},
+     .prompt = {"Ana tiene tantos hermanos varones como hermanas. Su hermano Luis tiene el doble de hermanas que de hermanos varones. Todos son hijos de los mismos padres. ¿Cuántas hijas tienen esos padres? Escribe solo el número."},
      .answerLiteral = "4 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form56",
      .opaquePrompt = true},
-    // The wall takes 3 x 20 = 60 worker-days, so one worker alone needs 60 days.
+    // The wall is 6 x 40 = 240 worker-days; after 20 days 120 are done and 3 workers need 40 more days: 20 + 40
+    // = 60 in all. The traps are 40 (only the days after the change) and 80 (the whole job at half the crew).
+    // Target 17.3; ~45 s.
     {.number = 56, .screenName = "Form56", .caption = "PREGUNTA 56",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Tres obreros levantan un muro en 20 días. Trabajando al mismo ritmo, ¿cuántos días tardaría un solo obrero en levantar el mismo muro? Escribe solo el número."},
+     .prompt = {"Seis obreros tardarían 40\u00A0días en levantar un muro. Al cabo de 20\u00A0días se marchan tres de ellos y los otros siguen al mismo ritmo. ¿Cuántos días dura la obra en total, contados desde el principio? Escribe solo el número."},
      .answerLiteral = "60", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form57"},
-    // Reading left to right, the letter right after each A is C, D, B, C: a C follows an A twice (1st-2nd and
-    // 10th-11th letters); the two cases 'C A' are the reverse order and do not count.
+    // A letter followed by the next letter of the alphabet: C D and G H, so 2. B A, F E and J I are the reverse
+    // order (counting them gives 5) and D F, E G, I K skip a letter. Target 17.5: one rule, checked pair by pair
+    // with the alphabet in mind; ~35 s.
     {.number = 57, .screenName = "Form57", .caption = "PREGUNTA 57",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Cuántas veces aparece una C inmediatamente después de una A? Escribe solo el número.                                 A C B A D C A B C A C D"},
+     .prompt = {"¿Cuántas veces va una letra seguida inmediatamente de la siguiente del alfabeto, como en M N? Escribe solo el número de veces que ocurre.                                 B A C D F E G H J I K"},
      .answerLiteral = "2 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form58",
      // Narrow enough that the run of blanks pushes the series onto a line of its own.
      .centredPrompt = true, .promptLeft = 720, .promptWidth = 2775},
-    // 'Obstinado' means stubborn, the same as 'terco'; clever, quiet, quick and kind have unrelated meanings.
+    // 'Lacónico' means saying much in few words: 'conciso'. Lánguido and melancólico sound alike and sombrío
+    // answer the usual picture of a laconic (grim, silent) person; irónico answers 'dry humour'. Target 17.7: a
+    // word known to about a quarter of adults, with look-alike lures; ~15 s.
     {.number = 58, .screenName = "Form58", .caption = "PREGUNTA 58",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"¿Qué palabra significa lo mismo que OBSTINADO?"},
-     .options = {{"Command2", "listo"}, {"Command1", "callado"}, {"Command4", "rápido"}, {"Command3", "amable"}, {"Command5", "terco"}},
+     .prompt = {"¿Qué palabra significa lo mismo que LACÓNICO?"},
+     .options = {{"Command2", "lánguido"}, {"Command1", "melancólico"}, {"Command4", "irónico"}, {"Command3", "sombrío"}, {"Command5", "conciso"}},
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form59"},
-    // C-A-R-P-E-T-A: only A appears twice; C, R, P, E and T appear once each.
+    // TIJERA sorted is A E I J R T; only R keeps its place (the fifth). The letters are all different, so the
+    // places are clear; a slip in sorting gives 0 or 2. Target 17.8: sorting in the head and comparing place by
+    // place; ~40 s.
     {.number = 59, .screenName = "Form59", .caption = "PREGUNTA 59",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Cuántas letras distintas aparecen exactamente dos veces en la palabra CARPETA? Escribe solo el número."},
+     .prompt = {"Si se ordenan alfabéticamente las letras de la palabra TIJERA, ¿cuántas letras quedan en el mismo lugar que ocupaban? Escribe solo el número."},
      .answerLiteral = "1 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form60"},
-    // Whale, dolphin, sperm whale and orca are cetaceans (mammals); the shark is a fish. All five live in the
-    // sea, so that does not single any out.
+    // Shadow, silence, darkness and penumbra are each the lack of something (of light or of sound); an echo is a
+    // sound that is there. Three are about light and two about sound, so no sense singles one out; penumbra (the
+    // only 'partial' one) and silencio (the only total lack of sound) are the lures. Target 18.0; ~25 s.
     {.number = 60, .screenName = "Form60", .caption = "PREGUNTA 60",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
      .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
-     .options = {{"Command4", "ballena"}, {"Command1", "delfín"}, {"Command2", "cachalote"}, {"Command3", "orca"}, {"Command5", "tiburón"}},
+     .options = {{"Command4", "sombra"}, {"Command1", "silencio"}, {"Command2", "oscuridad"}, {"Command3", "penumbra"}, {"Command5", "eco"}},
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form61",
      .opaquePrompt = true},
-    // The differences are 4, 6, 8, 10, so the next one is 12: 30 + 12 = 42 (also 1x2, 2x3, 3x4, 4x5, 5x6,
-    // 6x7). The other numbers break the pattern.
+    // The differences are 1, 4, 9, 16, the squares, so the next is 25: 33 + 25 = 58. 49 repeats the last
+    // difference, 66 and 65 follow the near-doubling of the last steps, 57 grows the differences by 8. Target
+    // 18.2: a second-order rule hidden behind doubling-like steps; ~40 s.
     {.number = 61, .screenName = "Form61", .caption = "PREGUNTA 61",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x3,
-     .prompt = {"En esta serie, ¿cuál es el número siguiente?  2, 6, 12, 20, 30, ..."},
-     .options = {{"Command2", "40"}, {"Command5", "36"}, {"Command3", "44"}, {"Command1", "42"}, {"Command4", "48"}},
+     .prompt = {"En esta serie, ¿cuál es el número siguiente?  3, 4, 8, 17, 33, ..."},
+     .options = {{"Command2", "66"}, {"Command5", "49"}, {"Command3", "65"}, {"Command1", "58"}, {"Command4", "57"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form62"},
-    // A thermometer measures temperature; a scale measures weight. 'Kilo' is a unit (the analogue of
-    // 'grado'), 'báscula' is another scale, and balance and market are only associations.
+    // A conclusion is the judgment drawn from premises; a diagnosis is the judgment drawn from symptoms.
+    // 'Enfermedad' is the close lure (it causes the symptom, the reverse direction), fiebre is a symptom, médico
+    // who judges and tratamiento what follows. Target 18.4; ~25 s.
     {.number = 62, .screenName = "Form62", .caption = "PREGUNTA 62",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x1x2,
-     .prompt = {"TERMÓMETRO es a TEMPERATURA como BALANZA es a..."},
-     .options = {{"Command3", "kilo"}, {"Command5", "báscula"}, {"Command2", "equilibrio"}, {"Command4", "peso"}, {"Command1", "mercado"}},
+     .prompt = {"PREMISA es a CONCLUSIÓN como SÍNTOMA es a..."},
+     .options = {{"Command3", "enfermedad"}, {"Command5", "fiebre"}, {"Command2", "médico"}, {"Command4", "diagnóstico"}, {"Command1", "tratamiento"}},
      .countedOption = "Command4",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form63"},
-    // 'Diligente' means careful and hard-working; its opposite is 'negligente' (careless). 'Inteligente' only
-    // sounds similar and 'decidido' is unrelated, so 'none of the three' is wrong.
+    // 'Exiguo' means scanty, very small; its opposite is 'abundante'. 'Escaso' is its synonym (the lure for
+    // reading 'lo mismo'), 'exigente' only looks alike, so 'ninguna de las tres' is wrong. Target 18.6: a
+    // low-frequency word with a look-alike; ~15 s.
     {.number = 63, .screenName = "Form63", .caption = "PREGUNTA 63",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows3x1,
-     .prompt = {"¿Qué palabra significa lo contrario de DILIGENTE?"},
-     .options = {{"Command2", "negligente"}, {"Command4", "inteligente"}, {"Command3", "decidido"}, {"Command5", "ninguna de las tres"}},
+     .prompt = {"¿Qué palabra significa lo contrario de EXIGUO?"},
+     .options = {{"Command2", "abundante"}, {"Command4", "escaso"}, {"Command3", "exigente"}, {"Command5", "ninguna de las tres"}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form64"},
-    // Every game is defined by its rules; many games have no ball, no board, no referee, and some end without
-    // a winner (draws, cooperative games).
+    // A paradox is by definition an (apparent) contradiction. Many have no solution and no error (some are
+    // simply surprising truths), few are funny and most are statements, not questions: the lures answer what
+    // paradoxes often come with. Target 18.8: the abstract definition must be found; ~20 s.
     {.number = 64, .screenName = "Form64", .caption = "PREGUNTA 64",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x1x2,
-     .prompt = {"Un juego siempre tiene"},
-     .options = {{"Command4", "pelota"}, {"Command5", "tablero"}, {"Command3", "ganador"}, {"Command1", "reglas"}, {"Command2", "árbitro"}},
+     .prompt = {"Una paradoja siempre tiene"},
+     .options = {{"Command4", "solución"}, {"Command5", "error"}, {"Command3", "humor"}, {"Command1", "contradicción"}, {"Command2", "pregunta"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form65"},
-    // Kilometre, metre and centimetre are units of length; the litre is a unit of volume.
+    // A minute is 60 seconds, an hour 60 minutes and a degree of angle 60 minutes of arc; a metre is 100
+    // centimetres, the only one not divided by sixty. Minuto and hora (the two units of time) and grado (read as
+    // a temperature) are the lures; no dimension singles out one. Target 18.9; ~30 s.
     {.number = 65, .screenName = "Form65", .caption = "PREGUNTA 65",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
-     .options = {{"Command3", "kilómetro"}, {"Command1", "metro"}, {"Command2", "litro"}, {"Command4", "centímetro"}},
+     .prompt = {"En este grupo, ¿qué unidad no corresponde?"},
+     .options = {{"Command3", "minuto"}, {"Command1", "hora"}, {"Command2", "metro"}, {"Command4", "grado"}},
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form66"},
-    // 34 / 4 = 8.5, written with a decimal comma as 8,5.
+    // The four numbers add up to 4 x 7 = 28 and the five to 5 x 7,3 = 36,5, so the fifth is 8,5. The traps are
+    // 7,3 (the new mean) and 0,3 or 1,5 (the change of the mean taken as the number). Target 19.1; ~50 s.
     {.number = 66, .screenName = "Form66", .caption = "PREGUNTA 66",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Una cuerda de 34 metros se corta en 4 trozos iguales. ¿Cuántos metros mide cada trozo? Escribe el resultado con coma decimal, por ejemplo 3,5."},
+     .prompt = {"La media de cuatro números es 7. Al añadir un quinto número, la media de los cinco pasa a ser 7,3. ¿Cuál es el quinto número? Escribe el resultado con coma decimal, por ejemplo 3,5."},
      .answerLiteral = "8,5", .answerTransform = AnswerTransform::None, .acceptButton = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67"},
-    // The steps alternate 'x2' and '-1': 3, 6, 5, 10, 9, 18, so next is 18 - 1 = 17. 36 doubles again, 19 and
-    // 20 add, 16 subtracts 2.
+    // Two series alternate: 1, 3, 7, 13 (differences 2, 4, 6) and 10, 9, 8, 7; the next term belongs to the
+    // first: 13 + 8 = 21. 6 continues the wrong series, 19 repeats the difference 6, 15 adds 2 and 26 doubles.
+    // The series comes first, so it never wraps. Target 19.2: interleaving and growing differences at once; ~45 s.
     {.number = 67, .screenName = "Form67", .caption = "PREGUNTA 67",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"En esta serie, ¿cuál es el número siguiente?  3, 6, 5, 10, 9, 18, ..."},
-     .options = {{"Command2", "19"}, {"Command4", "36"}, {"Command5", "17"}, {"Command1", "16"}, {"Command3", "20"}},
+     .prompt = {"1, 10, 3, 9, 7, 8, 13, 7, ...  ¿Cuál es el número siguiente en esta serie?"},
+     .options = {{"Command2", "19"}, {"Command4", "6"}, {"Command5", "21"}, {"Command1", "15"}, {"Command3", "26"}},
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "form68"},
-    // 5 % of 1200 is 60, so the price becomes 1200 - 60 = 1140 euros.
+    // The discounted price is 95 % of the old one: 1083 / 0,95 = 1140 (check: 5 % of 1140 is 57). Adding 5 %
+    // of 1083 (giving 1137) is the trap. Target 19.4: a reverse percentage with an awkward division; ~60 s.
     {.number = 68, .screenName = "form68", .caption = "PREGUNTA 68",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un ordenador cuesta 1200 euros. En las rebajas se descuenta un 5 %. ¿Cuántos euros cuesta ahora? Escribe solo el número, sin puntos."},
+     .prompt = {"Con un descuento del 5\u00A0%, un sofá cuesta 1083\u00A0euros. ¿Cuántos euros costaba sin el descuento? Escribe solo el número, sin puntos."},
      .answerLiteral = "1140", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form69"},
-    // 'Perspicaz' means sharp-minded, quick to notice, the same as 'sagaz'; 'torpe' is nearly the opposite
-    // and shy, serious, cruel are unrelated.
+    // 'Feraz' means fertile, of land: 'fértil'. Feroz, veraz, fugaz and falaz are look-alikes that a reader who
+    // half knows the word is pulled to (feroz above all). Target 19.6: a rare word, known to few adults, among
+    // four look-alikes; ~15 s.
     {.number = 69, .screenName = "Form69", .caption = "PREGUNTA 69",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"¿Qué palabra significa lo mismo que PERSPICAZ?"},
-     .options = {{"Command4", "torpe"}, {"Command1", "sagaz"}, {"Command5", "tímido"}, {"Command3", "serio"}, {"Command2", "cruel"}},
+     .prompt = {"¿Qué palabra significa lo mismo que FERAZ?"},
+     .options = {{"Command4", "feroz"}, {"Command1", "fértil"}, {"Command5", "veraz"}, {"Command3", "fugaz"}, {"Command2", "falaz"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form70"},
-    // A prologue is the opening part of a book; an overture is the opening piece of an opera. Curtain,
-    // conductor, orchestra and applause are associated with a performance but are not the work it opens.
+    // Anónimo is 'without a name'; acéfalo is 'without a head': cabeza. Cerebro is the close lure (acéfalo taken
+    // as 'brainless'), cráneo and cuello are other parts of the head and neck, cuerpo what is left. Target 19.8:
+    // the relation 'lacks' and a learned word; ~25 s.
     {.number = 70, .screenName = "Form70", .caption = "PREGUNTA 70",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"PRÓLOGO es a LIBRO como OBERTURA es a..."},
-     .options = {{"Command3", "telón"}, {"Command4", "director"}, {"Command5", "orquesta"}, {"Command1", "aplauso"}, {"Command2", "ópera"}},
+     .prompt = {"ANÓNIMO es a NOMBRE como ACÉFALO es a..."},
+     .options = {{"Command3", "cerebro"}, {"Command4", "cráneo"}, {"Command5", "cuello"}, {"Command1", "cuerpo"}, {"Command2", "cabeza"}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form71"},
-    // If all 10 were hens there would be 20 legs; each rabbit adds 2 more legs, and 10 extra legs mean 5
-    // rabbits (5 rabbits x 4 + 5 hens x 2 = 30).
+    // One patch grows to the whole pond, 64 times its size, in 6 days. Two patches start at twice the size, so
+    // they need one doubling less: 5 days. The trap is 3 (halving the time). Target 20.0: the doubling has to be
+    // seen as a step, not a share; ~45 s.
     {.number = 71, .screenName = "Form71", .caption = "PREGUNTA 71",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"En un corral hay gallinas y conejos. En total hay 10 cabezas y 30 patas. ¿Cuántos conejos hay? Escribe solo el número."},
+     .prompt = {"Una mancha de algas duplica su tamaño cada día y, sola, tarda 6\u00A0días en cubrir un estanque. ¿Cuántos días tardan en cubrirlo dos manchas iguales a esa que empiezan a crecer a la vez? Escribe solo el número."},
      .answerLiteral = "5 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form72"},
-    // Wide, long, tall and deep describe spatial dimensions (lengths); heavy describes weight.
+    // If A is equal to, parallel to, different from or perpendicular to B, then B is so to A; 'mayor que' turns
+    // round (B is smaller). The lures: distinto de (the only negative), igual a (the only one every thing has with
+    // itself), perpendicular a (not transitive, but neither is distinto). Target 20.2; ~40 s.
     {.number = 72, .screenName = "Form72", .caption = "PREGUNTA 72",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
-     .options = {{"Command4", "ancho"}, {"Command1", "pesado"}, {"Command2", "largo"}, {"Command3", "alto"}, {"Command5", "profundo"}},
+     .prompt = {"En este grupo, ¿qué relación no corresponde?"},
+     .options = {{"Command4", "igual a"}, {"Command1", "mayor que"}, {"Command2", "paralelo a"}, {"Command3", "distinto de"}, {"Command5", "perpendicular a"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form73",
      .promptName = "E"},
-    // 4 pieces need 3 cuts, so each cut takes 5 minutes; 7 pieces need 6 cuts: 6 x 5 = 30 minutes (dividing
-    // by pieces instead of cuts gives the wrong 26,25).
+    // Over a distance d each way the time is d/20 + d/60 = d/15 for 2d, so the mean speed is 30 km/h. The trap
+    // is 40 (the mean of the two speeds), which ignores the longer time spent climbing. Target 20.3; ~50 s.
     {.number = 73, .screenName = "Form73", .caption = "PREGUNTA 73",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Para cortar un tronco en 4 trozos se tarda 15 minutos. Si cada corte lleva el mismo tiempo, ¿cuántos minutos se tarda en cortar un tronco igual en 7 trozos? Escribe solo el número."},
+     .prompt = {"Un ciclista sube una cuesta a 20\u00A0km/h y la baja por el mismo camino a 60\u00A0km/h. ¿Cuál es su velocidad media en todo el recorrido, en km/h? Escribe solo el número."},
      .answerLiteral = "30", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form74"},
-    // Each group of three consecutive letters is followed by the same group reversed, and the groups advance
-    // one letter: OPQ/QPO, PQR/RQP, QRS/... so next is SRQ.
+    // The first letter moves three places, the second two and the third one (PRS: S T T; TPQ: W R R), so PPP is
+    // SRQ. P turns into S in one example and into R in the other, so no letter-for-letter code fits; RRR (P as
+    // R) and SSS (one shift for all) are the traps. All letters lie after O, clear of the Ñ. Target 20.5; ~60 s.
     {.number = 74, .screenName = "Form74", .caption = "PREGUNTA 74",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"En esta serie, ¿qué grupo de letras sigue?  OPQ, QPO, PQR, RQP, QRS, ...  Escribe las tres letras seguidas, sin espacios."},
+     .prompt = {"En un código, PRS se escribe STT y TPQ se escribe WRR. ¿Cómo se escribe PPP en ese código? Escribe las tres letras seguidas, sin espacios."},
      .answerLiteral = "SRQ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form75"},
-    // The code writes the digits in reverse order (3178 -> 8713, 5024 -> 4205), so 20126214 becomes 41262102.
+    // The code reverses the number and changes every digit d into 9 - d (305: 503, 496; 81726: 62718, 37281), so
+    // 79873785 becomes 41262102. The examples have three and five digits, so no block-by-block reading fits
+    // them; reversing alone or changing alone fails one example. Target 20.7: two steps to find; ~90 s.
     {.number = 75, .screenName = "Form75", .caption = "PREGUNTA 75",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"En un código, 3178 se escribe 8713 y 5024 se escribe 4205. ¿Cómo se escribe 20126214 en ese código? Escribe solo las cifras, sin espacios."},
+     .prompt = {"En un código, 305 se escribe 496 y 81726 se escribe 37281. ¿Cómo se escribe 79873785 en ese código? Escribe solo las cifras, sin espacios."},
      .answerLiteral = "41262102", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76"},
-    // The new price is 125 % of the old one: 250 / 1,25 = 200 (check: 200 + 50 = 250). Subtracting 25 % of
-    // 250 (giving 187,5) is the trap.
+    // The dry matter, 1 % of 400 = 4 kilos, does not change; after drying it is 2 % of the weight, so the
+    // cucumbers weigh 4 / 0,02 = 200 kilos. The trap is 396 (taking 1 % of the weight away). Target 20.8: the
+    // answer defies the first impression, and the step is to hold the dry part fixed; ~60 s.
     {.number = 76, .screenName = "Form76", .caption = "PREGUNTA 76",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Tras subir un 25 %, el precio de una bicicleta es de 250 euros. ¿Cuántos euros costaba antes de la subida? Escribe solo el número."},
+     .prompt = {"Un montón de 400\u00A0kilos de pepinos tiene un 99\u00A0% de agua. Al secarse al sol pierden agua, y el agua pasa a ser el 98\u00A0% de su peso. ¿Cuántos kilos pesan ahora? Escribe solo el número."},
      .answerLiteral = "200", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form77"},
-    // If Jorge lived on that street he would have a car; he has none, so he does not live there. The first
-    // contradicts the facts, and owning a car does not mean never walking.
+    // Either Bruno is married (then he looks at Carla, who is not) or he is not (then Ana, married, looks at
+    // him): in both cases yes. 'No se puede saber' answers the missing fact about Bruno, 'Solo si Bruno está
+    // casado' sees only one of the two cases. Target 21.0: the case split is rarely made; ~45 s.
     {.number = 77, .screenName = "Form77", .caption = "PREGUNTA 77",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::ThreeColumn,
-     .prompt = {"Todas las personas que viven en esa calle tienen coche. Jorge no tiene coche. ¿Qué afirmación es necesariamente cierta?"},
-     .options = {{"Command3", "Jorge vive en esa calle."}, {"Command1", "Jorge no vive en esa calle."}, {"Command2", "Nadie en esa calle va a pie."}},
+     .prompt = {"Ana mira a Bruno y Bruno mira a Carla. Ana está casada y Carla no. ¿Hay alguna persona casada mirando a otra que no lo está?"},
+     .options = {{"Command3", "No se puede saber."}, {"Command1", "Sí."}, {"Command2", "Solo si Bruno está casado."}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form78"},
-    // The order from tallest is Dolores, Ana, Berta, Carmen; so Dolores is taller than Carmen. Carmen is the
-    // shortest, not taller than Ana, and Berta is third, not the tallest.
+    // If Carmen told the truth, Ana would lie, so Berta would tell the truth: against Carmen. So Carmen lies,
+    // Berta tells the truth and Ana lies; only Berta. 'Ana y Carmen' is where trusting Ana first leads (and
+    // fails), 'Solo Carmen' takes the longest claim at its word. Target 21.2; ~70 s.
     {.number = 78, .screenName = "Form78", .caption = "PREGUNTA 78",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::ThreeColumn,
-     .prompt = {"Ana es más alta que Berta. Carmen es más baja que Berta. Dolores es más alta que Ana. ¿Qué afirmación es necesariamente cierta?"},
-     .options = {{"Command3", "Carmen es más alta que Ana."}, {"Command2", "Berta es la más alta de todas."}, {"Command1", "Dolores es más alta que Carmen."}},
+     .prompt = {"Cada una de estas tres personas o dice la verdad o miente. Ana dice: «Berta miente». Berta dice: «Carmen miente». Carmen dice: «Ana y Berta mienten». ¿Qué afirmación es necesariamente cierta?"},
+     .options = {{"Command3", "Ana y Carmen dicen la verdad."}, {"Command2", "Solo Carmen dice la verdad."}, {"Command1", "Solo Berta dice la verdad."}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79"},
-    // He saves 10, 20, 30, ..., 100 euros; the total is 10 x (1 + 2 + ... + 10) = 10 x 55 = 550.
+    // Passing the post takes the train's own length: 250 m in 10 s, 25 m/s. In 32 s it runs 800 m, which is
+    // the bridge plus the train, so the bridge is 550 m. The trap is 800 (forgetting the train's length).
+    // Target 21.3: the speed must come from the post; ~70 s.
     {.number = 79, .screenName = "Form79", .caption = "PREGUNTA 79",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Luis ahorra 10 euros el primer mes y, cada mes, 10 euros más que el mes anterior. ¿Cuántos euros habrá ahorrado en total al terminar el décimo mes? Escribe solo el número."},
+     .prompt = {"Un tren de 250\u00A0metros tarda 10\u00A0segundos en pasar ante un poste y 32\u00A0segundos en cruzar un puente, desde que entra la locomotora hasta que sale el último vagón. ¿Cuántos metros mide el puente? Escribe solo el número."},
      .answerLiteral = "550", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80"},
-    // Two series alternate: 10, 17, 24, 31 (+7) and 44, 43, 42 (-1); the next term belongs to the second one:
-    // 41.
+    // Two series alternate: 11, 13, 17, 23, 31 (differences 2, 4, 6, 8) and 2, 4, 8, 16, 32 (doubling); the
+    // next term is the first one's: 31 + 10 = 41. 64 doubles the wrong series and 39 repeats the difference 8.
+    // The series comes first, so it never wraps. Target 21.6: both rules must be found; ~60 s.
     {.number = 80, .screenName = "Form80", .caption = "PREGUNTA 80",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"En esta serie, ¿cuál es el número siguiente?  10, 44, 17, 43, 24, 42, 31, ...  Escribe solo el número."},
+     .prompt = {"11, 2, 13, 4, 17, 8, 23, 16, 31, 32, ...  ¿Cuál es el número siguiente en esta serie? Escribe solo el número."},
      .answerLiteral = "41", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81"},
-    // 'Locuaz' means talkative; 'taciturno' means silent, reluctant to talk. Sincere, sensible, kind and calm
-    // are not opposites of talkative.
+    // 'Abstruso' means hard to understand; its opposite is 'diáfano' (clear, transparent). Confuso is a synonym
+    // (the lure for reading 'lo mismo'), abstracto, absurdo and obtuso look and sound alike. Target 21.8: two
+    // rare words and look-alike lures; ~20 s.
     {.number = 81, .screenName = "Form81", .caption = "PREGUNTA 81",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x1x2,
-     .prompt = {"¿Qué palabra significa lo contrario de LOCUAZ?"},
-     .options = {{"Command3", "sincero"}, {"Command4", "sensato"}, {"Command5", "amable"}, {"Command2", "taciturno"}, {"Command1", "tranquilo"}},
+     .prompt = {"¿Qué palabra significa lo contrario de ABSTRUSO?"},
+     .options = {{"Command3", "abstracto"}, {"Command4", "confuso"}, {"Command5", "absurdo"}, {"Command2", "diáfano"}, {"Command1", "obtuso"}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82"},
-    // With n people there are n x (n - 1) / 2 handshakes; 6 x 5 / 2 = 15, so there are 6 people (5 + 4 + 3 +
-    // 2 + 1 = 15).
+    // A weighing has three outcomes (left, right, balance), so it can split the coins into three groups:
+    // k weighings settle 3^k coins and 729 = 3^6, so 6 (5 settle only 243). Halving gives the traps 10 or 9.
+    // Target 21.9: the three-way split is the insight; ~60 s.
     {.number = 82, .screenName = "Form82", .caption = "PREGUNTA 82",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"En una reunión, cada persona da la mano una sola vez a cada una de las demás. Si en total hay 15 apretones de manos, ¿cuántas personas hay? Escribe solo el número."},
+     .prompt = {"Entre 729 monedas de aspecto idéntico hay una falsa que pesa más que las demás. Con una balanza de dos platos y sin pesas, ¿cuántas pesadas hacen falta como mínimo para encontrarla con seguridad? Escribe solo el número."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form83"},
-    // In x years: 39 + x = 3 x (5 + x), so 39 + x = 15 + 3x and x = 12 (then they are 51 and 17, and 51 = 3 x
-    // 17).
+    // Cubes with two painted faces lie on the edges, not at the corners: the 4 edges of length 4 give 2 each,
+    // the 4 of length 3 give 1 each and the edges of length 2 none: 8 + 4 = 12. The traps are 8 (the corners,
+    // three faces) and 4 (the one-face cubes). Target 22.1: a spatial count with a 2-thick block; ~70 s.
     {.number = 83, .screenName = "Form83", .caption = "PREGUNTA 83",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un padre tiene 39 años y su hijo tiene 5. ¿Dentro de cuántos años la edad del padre será el triple de la del hijo? Escribe solo el número."},
+     .prompt = {"Un bloque de madera de 2 × 3 × 4\u00A0cm se pinta entero por fuera y después se corta en 24 cubitos de 1\u00A0cm de lado. ¿Cuántos cubitos tienen exactamente dos caras pintadas? Escribe solo el número."},
      .answerLiteral = "12", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84"},
     {.number = 84, .screenName = "Form84", .caption = "PREGUNTA 84",
@@ -617,48 +707,54 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command3",
      .figure = Asset::Figure84,
      .skipPicture = "Picture3", .skipLabel = "Label2", .nextScreen = "Form85"},
-    // The doctors who are writers read a lot, so at least some doctors read a lot. Nothing is said about the
-    // other doctors, and some writers are doctors, so the third is false.
+    // The rich who are happy sing, and being rich they are not poets, so some who sing are not poets. Nothing
+    // stops a poor poet from being happy, or every poet from singing, so the other two do not follow; they
+    // chain the negatives the way people expect. Target 22.4: three premises, one valid chain; ~60 s.
     {.number = 85, .screenName = "Form85", .caption = "PREGUNTA 85",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::ThreeColumn,
-     .prompt = {"Algunos médicos son escritores. Todos los escritores leen mucho. ¿Qué afirmación es necesariamente cierta?"},
-     .options = {{"Command3", "Todos los médicos leen mucho."}, {"Command2", "Algunos médicos leen mucho."}, {"Command1", "Ningún escritor es médico."}},
+     .prompt = {"Ningún poeta es rico. Algunos ricos son felices. Todos los felices cantan. ¿Qué afirmación es necesariamente cierta?"},
+     .options = {{"Command3", "Ningún poeta es feliz."}, {"Command2", "Algunos que cantan no son poetas."}, {"Command1", "Algunos poetas no cantan."}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form86"},
-    // 'Nunca' is the exact opposite of 'siempre' (no time at all); the exact opposite of 'todo' is 'nada'.
-    // 'Algo', 'mucho' and 'poco' are intermediate amounts.
+    // A score is the written code from which a symphony is made; a genome is the code from which an organism
+    // is made. ADN is the material it is written in, gen a part of it (like a note) and célula where it is kept:
+    // each a close lure. Target 22.6: an abstract relation, code to what it builds; ~30 s.
     {.number = 86, .screenName = "Form86", .caption = "PREGUNTA 86",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"SIEMPRE es a NUNCA como TODO es a..."},
-     .options = {{"Command5", "algo"}, {"Command4", "nada"}, {"Command1", "mucho"}, {"Command2", "poco"}},
+     .prompt = {"PARTITURA es a SINFONÍA como GENOMA es a..."},
+     .options = {{"Command5", "ADN"}, {"Command4", "organismo"}, {"Command1", "gen"}, {"Command2", "célula"}},
      .countedOption = "Command4",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form87"},
-    // Each full day-and-night gains 1 metre, so the snail starts day 15 at 14 metres and climbs the last 3
-    // metres that day; it does not slip back once it is out (17 is the trap).
+    // Same direction: the relative speed is 90 - 18 = 72 km/h = 20 m/s, and the front train must gain both
+    // lengths, 300 m: 15 s. The traps are 12 (300 m at 90 km/h), 10 (the speeds added) and 5 or 10 (one length).
+    // Target 22.8: three steps (difference of speeds, both lengths, units); ~90 s.
     {.number = 87, .screenName = "Form87", .caption = "PREGUNTA 87",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un caracol está en el fondo de un pozo de 17 metros y empieza a subir el primer día por la mañana. Cada día sube 3 metros y cada noche resbala 2 metros. ¿En qué día sale del pozo? Escribe solo el número del día."},
+     .prompt = {"Un tren de 200\u00A0m a 90\u00A0km/h adelanta a otro de 100\u00A0m que va a 18\u00A0km/h en el mismo sentido. ¿Cuántos segundos pasan desde que el primero alcanza la cola del segundo hasta que lo deja atrás del todo? Escribe solo el número."},
      .answerLiteral = "15", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form88"},
-    // After spending half she keeps 1/2; she then spends 1/5 of that and keeps 4/5 of it: 1/2 x 4/5 = 4/10 =
-    // 2/5.
+    // Each hour the fast one does 1/2 and the slow one 1/3, so they share the job 3 : 2 and the slow one does
+    // 2/5. The traps are 1/3 (its share of an hour), 3/5 (the fast one's) and 1/2. Target 22.9; ~60 s.
     {.number = 88, .screenName = "Form88", .caption = "PREGUNTA 88",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Ana gasta la mitad de su dinero y después la quinta parte de lo que le quedaba. ¿Qué fracción del dinero inicial le queda? Escribe la fracción simplificada con una barra, por ejemplo 3/4."},
+     .prompt = {"Una impresora hace un trabajo en 2\u00A0horas y otra lo hace en 3\u00A0horas. Si trabajan juntas hasta acabarlo, ¿qué fracción del trabajo hace la más lenta? Escribe la fracción simplificada con una barra, por ejemplo 3/4."},
      .answerLiteral = "2/5 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form89"},
-    // 17, 23, 31 and 43 are prime numbers; 51 is not, because 51 = 3 x 17. All five are odd two-digit
-    // numbers.
+    // 127, 137, 139 and 149 are prime; 143 = 11 x 13 is not. None is divisible by 2, 3, 5 or 7, so the quick
+    // tests show nothing and only trying 11 finds it; each prime is a lure for whoever gives up. Target 23.2:
+    // primality of three-digit numbers in the head; ~60 s.
     {.number = 89, .screenName = "Form89", .caption = "PREGUNTA 89",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
      .prompt = {"En este grupo, ¿qué número no corresponde?"},
-     .options = {{"Command5", "17"}, {"Command1", "23"}, {"Command4", "31"}, {"Command2", "43"}, {"Command3", "51"}},
+     .options = {{"Command5", "127"}, {"Command1", "137"}, {"Command4", "139"}, {"Command2", "149"}, {"Command3", "143"}},
      .countedOption = "Command3",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form90"},
-    // EL PRIMER MES DEL AÑO ES ENERO (January is the first month of the year): true.
+    // UNA SEMANA TIENE MÁS DE DIEZ MIL MINUTOS: 7 x 24 x 60 = 10 080, so it is true, by a margin that guessing
+    // cannot see (most feel ten thousand is far more). The singular TIENE leaves SEMANA as the only subject.
+    // Target 23.2, though the two buttons give chance half the people; ~40 s.
     {.number = 90, .screenName = "Form90", .caption = "PREGUNTA 90",
      .kind = QuestionKind::TrueFalse, .layout = QuestionLayout::TrueFalse,
-     .prompt = {TrueFalseInstruction, "MES ENERO AÑO EL PRIMER DEL ES"},
+     .prompt = {TrueFalseInstruction, "MINUTOS SEMANA DIEZ TIENE MÁS UNA MIL DE"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form91"},

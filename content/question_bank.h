@@ -61,6 +61,12 @@ struct QuestionScreen {
     bool opaquePrompt = false;
     QString defaultOption; // the one button pressed by Enter (Form38)
 
+    // The item's difficulty: the mental age, in years on the scale of the
+    // mental-age table, at which half of the people of that age answer it
+    // correctly in the timed test. The median of the independent raters'
+    // estimates (tools/calibration reads it and the raters' own sheets).
+    double level = 0.0;
+
     int answerWidth() const { return int(answerLiteral.size()); }
     int countedIndex() const; // reading-order place of countedOption, -1 if none
 };
