@@ -13,47 +13,64 @@ QString figureDescription(Asset figure)
     switch (figure) {
     case Asset::Figure27:
         return QStringLiteral(
-            "Analogía de figuras: un círculo sin relleno es a un círculo negro, como un cuadrado sin relleno es a... "
-            "Opciones: a) un cuadrado sin relleno; b) un círculo negro; c) un cuadrado negro; "
-            "d) un triángulo negro; e) un cuadrado con la mitad izquierda negra.");
+            "Analogía de figuras: una flecha sin relleno que apunta hacia arriba es a una flecha negra que apunta "
+            "hacia la derecha, como una figura de cinco lados con forma de casa, sin relleno y con la punta "
+            "hacia arriba, es a... Opciones: a) la casa sin relleno con la punta hacia la derecha; b) la casa "
+            "negra con la punta hacia arriba; c) la casa negra con la punta hacia la derecha; d) la casa negra "
+            "con la punta hacia la izquierda; e) la casa negra con la punta hacia abajo.");
     case Asset::Figure32:
         return QStringLiteral(
-            "Analogía de figuras: un triángulo es a un cuadrado, como un cuadrado es a... "
-            "Opciones: a) un hexágono; b) un triángulo; c) un pentágono; "
-            "d) un pentágono negro; e) un octógono.");
+            "Analogía de figuras: un círculo sin relleno con un punto negro en el centro es a un círculo negro "
+            "con dos puntos blancos en diagonal, como un cuadrado sin relleno con tres puntos negros en "
+            "diagonal es a... Opciones: a) un cuadrado sin relleno con cuatro puntos negros, uno en cada "
+            "esquina; b) un cuadrado negro con tres puntos blancos en diagonal; c) un cuadrado negro con cuatro "
+            "puntos blancos, uno en cada esquina; d) un cuadrado negro con cinco puntos blancos, uno en cada "
+            "esquina y uno en el centro; e) un pentágono negro con tres puntos blancos en diagonal.");
     case Asset::Figure33:
         return QStringLiteral(
-            "Analogía de figuras negras: una P, con un bloque arriba y la pata abajo a la izquierda, es a la "
-            "misma figura con el bloque a la derecha y la pata saliendo hacia la izquierda por arriba, como "
-            "una L, con la barra de pie y el pie abajo hacia la derecha, es a... Opciones: a) barra de pie "
-            "a la derecha con el pie arriba hacia la izquierda; b) barra de pie a la derecha con el pie "
-            "abajo hacia la izquierda; c) barra tumbada abajo con el pie subiendo por la derecha; d) barra "
-            "tumbada arriba con el pie bajando por la izquierda; e) la L igual que la tercera figura.");
+            "Analogía de figuras negras: una P grande, con un bloque arriba y la pata abajo a la izquierda, es "
+            "a una P pequeña con el bloque a la derecha y la pata saliendo hacia la izquierda por arriba, como "
+            "una L grande, con la barra de pie y el pie abajo hacia la derecha, es a... Opciones: a) una L "
+            "pequeña con la barra de pie a la derecha y el pie abajo hacia la izquierda; b) una L pequeña con "
+            "la barra tumbada abajo y el pie subiendo por la derecha; c) una L grande con la barra tumbada "
+            "arriba y el pie bajando por la izquierda; d) una L pequeña con la barra tumbada arriba y el pie "
+            "bajando por la izquierda; e) una L pequeña con la barra de pie y el pie abajo hacia la derecha.");
     case Asset::Figure36:
         return QStringLiteral(
-            "Analogía de figuras: un círculo grande con un cuadrado pequeño dentro es a un cuadrado grande "
-            "con un círculo pequeño dentro, como un triángulo grande con un círculo pequeño dentro es a... "
-            "Opciones: a) un triángulo grande con un círculo pequeño dentro; b) un círculo grande con un "
-            "círculo pequeño dentro; c) un círculo grande con un triángulo pequeño dentro; d) un cuadrado "
-            "grande con un triángulo pequeño dentro; e) un círculo grande con un triángulo pequeño negro "
-            "dentro.");
+            "Analogía de figuras: un círculo grande con un cuadrado pequeño sin relleno dentro es a un cuadrado "
+            "grande con un círculo pequeño negro dentro, como un triángulo grande con un círculo pequeño sin "
+            "relleno dentro es a... Opciones: a) un triángulo grande con un círculo pequeño negro dentro; b) un "
+            "triángulo grande con un triángulo pequeño negro dentro; c) un círculo grande con un triángulo "
+            "pequeño negro dentro; d) un círculo grande con un triángulo pequeño sin relleno dentro; e) un "
+            "círculo grande negro con un triángulo pequeño blanco dentro.");
     case Asset::Figure47:
         return QStringLiteral(
-            "Analogía de figuras: una bandera con el asta a la izquierda y el banderín arriba, apuntando a "
-            "la derecha, es a la bandera con el banderín abajo, apuntando a la derecha, como un palo de pie "
-            "a la izquierda con un aro abajo a la derecha es a... Opciones: a) palo a la derecha con el aro "
-            "abajo a la izquierda; b) palo a la derecha con el aro arriba a la izquierda; c) palo a la "
-            "izquierda con el aro arriba a la derecha; d) palo a la izquierda con el aro abajo a la "
-            "derecha; e) palo tumbado arriba con el aro debajo, a la izquierda.");
+            "Analogía de figuras: una bandera con el asta negra a la izquierda y un rectángulo sin relleno "
+            "arriba a la derecha, con dos puntos negros dentro, es a la bandera con el asta a la derecha y el "
+            "rectángulo arriba a la izquierda, con un punto negro, como una casa sin relleno, con el tejado "
+            "arriba, la chimenea a la derecha y tres puntos negros dentro, es a... Opciones: a) la casa con el "
+            "tejado arriba, la chimenea a la derecha y dos puntos; b) la casa con el tejado abajo, la chimenea "
+            "a la izquierda y dos puntos; c) la casa con el tejado arriba, la chimenea a la izquierda y dos "
+            "puntos; d) la casa con el tejado arriba, la chimenea a la izquierda y tres puntos; e) la casa con "
+            "el tejado abajo, la chimenea a la derecha y dos puntos.");
     case Asset::Figure84:
         return QStringLiteral(
-            "Analogía de figuras: una P sin relleno, con un bloque arriba y la pata abajo a la izquierda, es a "
-            "una P negra con el bloque a la derecha y la pata saliendo hacia la izquierda por arriba, como "
-            "una casa sin relleno, con el tejado arriba y la chimenea a la derecha, es a... Opciones: a) una "
-            "casa negra con el tejado hacia la izquierda y la chimenea arriba; b) una casa sin relleno con el "
-            "tejado hacia la derecha y la chimenea abajo; c) una casa negra con el tejado arriba y la "
-            "chimenea a la derecha; d) una casa negra con el tejado hacia la derecha y la chimenea abajo; "
-            "e) una casa negra con el tejado hacia la derecha y la chimenea arriba.");
+            "Analogía de figuras: un cuadrado sin relleno con una pestaña encima, cerca de la esquina derecha, "
+            "y dentro una bandera negra con el asta de pie a la izquierda y el banderín arriba apuntando a la "
+            "derecha, es a un cuadrado negro con la pestaña en el lado derecho, cerca de la esquina de abajo, y "
+            "dentro una bandera blanca con el asta tumbada abajo y el banderín en su extremo izquierdo "
+            "apuntando hacia arriba, como un cuadrado sin relleno con la pestaña en el lado izquierdo, cerca de "
+            "la esquina de arriba, y dentro una bandera negra con el asta de pie a la derecha y el banderín "
+            "arriba apuntando a la izquierda, es a... Opciones: a) cuadrado negro con la pestaña encima, cerca "
+            "de la esquina derecha, y bandera blanca con el asta tumbada abajo y el banderín en su extremo "
+            "derecho apuntando hacia arriba; b) cuadrado sin relleno con la pestaña encima, cerca de la esquina "
+            "derecha, y bandera negra con el asta tumbada arriba y el banderín en su extremo izquierdo "
+            "apuntando hacia abajo; c) cuadrado negro con la pestaña en el lado derecho, cerca de la esquina de "
+            "arriba, y bandera blanca con el asta tumbada arriba y el banderín en su extremo izquierdo "
+            "apuntando hacia abajo; d) cuadrado negro con la pestaña encima, cerca de la esquina derecha, y "
+            "bandera blanca con el asta tumbada arriba y el banderín en su extremo izquierdo apuntando hacia "
+            "abajo; e) cuadrado negro con la pestaña debajo, cerca de la esquina izquierda, y bandera blanca "
+            "con el asta tumbada arriba y el banderín en su extremo izquierdo apuntando hacia abajo.");
     default: return {};
     }
 }

@@ -450,8 +450,8 @@ bool QtHost::ShowInputError(const QString &screen, const QString &control, const
     box->adjustSize();
     QRect place(QPoint(), box->size());
     place.moveCenter(window->frameGeometry().center());
-    if (const QScreen *screen = window->screen()) {
-        const QRect desktop = screen->availableGeometry();
+    if (const QScreen *display = window->screen()) {
+        const QRect desktop = display->availableGeometry();
         place.moveLeft(std::clamp(place.left(), desktop.left(), std::max(desktop.left(), desktop.right() + 1 - place.width())));
         place.moveTop(std::clamp(place.top(), desktop.top(), std::max(desktop.top(), desktop.bottom() + 1 - place.height())));
     }

@@ -9,6 +9,8 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
+#include <vector>
 
 namespace qorvanel {
 
@@ -19,14 +21,17 @@ namespace {
 // drawing is pure black on white, without antialiasing and on whole pixels,
 // because the picture is reduced to one bit afterwards.
 
-enum class Fill { Outline, Solid };
+// Outline: a black line round white. Solid: black. Hole: white, its line
+// included, cut out of the black drawn before it (a white dot on a black
+// shape covers the same pixels as a black dot on a white one).
+enum class Fill { Outline, Solid, Hole };
 
 // How a drawing is turned before it is placed in its cell: mirrored left to
-// right and/or upside down first, then turned clockwise in quarter turns.
+// right first, then turned clockwise in quarter turns. Upside down is the
+// mirror image turned half round.
 struct Orientation {
     int quarterTurns = 0;
     bool mirrored = false;
-    bool upsideDown = false;
 };
 
 constexpr Orientation Upright{};
@@ -34,7 +39,16 @@ constexpr Orientation Clockwise{.quarterTurns = 1};
 constexpr Orientation HalfTurn{.quarterTurns = 2};
 constexpr Orientation AntiClockwise{.quarterTurns = 3};
 constexpr Orientation Mirrored{.mirrored = true};
-constexpr Orientation UpsideDown{.upsideDown = true};
+constexpr Orientation UpsideDown{.quarterTurns = 2, .mirrored = true};
+
+// The orientation of a drawing turned by `first` and then by `second`, so a
+// candidate can be written as "the third drawing, then the change": a mirror
+// reverses the direction of the turns made before it.
+constexpr Orientation then(Orientation first, Orientation second)
+{
+    return {.quarterTurns = second.quarterTurns + (second.mirrored ? -first.quarterTurns : first.quarterTurns),
+            .mirrored = first.mirrored != second.mirrored};
+}
 
 constexpr int OutlineWidth = 2;
 
@@ -55,8 +69,6 @@ public:
     {
         if (m_orientation.mirrored)
             unit.rx() = -unit.x();
-        if (m_orientation.upsideDown)
-            unit.ry() = -unit.y();
         for (int i = 0; i < (m_orientation.quarterTurns % 4 + 4) % 4; ++i)
             unit = QPointF(-unit.y(), unit.x()); // a quarter turn clockwise on screen
         // The centre of an even-sized cell lies between pixels; use the pixel
@@ -88,8 +100,9 @@ private:
     {
         // The pen is kept for solid shapes too, so a solid shape covers
         // exactly the pixels of its outline version.
-        m_painter.setPen(QPen(Qt::black, OutlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
-        m_painter.setBrush(fill == Fill::Solid ? QBrush(Qt::black) : QBrush(Qt::NoBrush));
+        const QColor ink = fill == Fill::Hole ? Qt::white : Qt::black;
+        m_painter.setPen(QPen(ink, OutlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        m_painter.setBrush(fill == Fill::Outline ? QBrush(Qt::NoBrush) : QBrush(ink));
     }
 
     QPainter &m_painter;
@@ -158,6 +171,72 @@ QList<QPointF> house()
             {0.75, -0.85}, {0.75, -0.05}, {0.8, 0.0}, {0.8, 0.95}};
 }
 
+// An arrow pointing up: a broad head on a shaft.
+QList<QPointF> arrow()
+{
+    return {{-0.35, 1}, {-0.35, -0.1}, {-0.9, -0.1}, {0, -1}, {0.9, -0.1}, {0.35, -0.1}, {0.35, 1}};
+}
+
+// A gable: the house without its chimney, pointing up and the same on both
+// sides, so only the way its point faces tells its turns apart.
+QList<QPointF> gable()
+{
+    return {{-0.8, 1}, {-0.8, -0.1}, {0, -1}, {0.8, -0.1}, {0.8, 1}};
+}
+
+// A square with a small tab standing on its top side, nearer the right
+// corner: the tab's side and end tell all eight turns and mirror images
+// apart. The square is centred, the tab sticks out above it.
+QList<QPointF> tabbedSquare()
+{
+    return {{-0.77, -0.77}, {0.1, -0.77}, {0.1, -1}, {0.58, -1}, {0.58, -0.77},
+            {0.77, -0.77}, {0.77, 0.77}, {-0.77, 0.77}};
+}
+
+// A banner on a pole: the pole on the left, its full height, and a wide
+// rectangle from its top to just below the middle on the right.
+QList<QPointF> bannerPole() { return {{-0.95, -1}, {-0.6, -1}, {-0.6, 1}, {-0.95, 1}}; }
+QList<QPointF> banner() { return {{-0.6, -1}, {0.95, -1}, {0.95, 0.15}, {-0.6, 0.15}}; }
+
+// A pennant flag: a thick pole on the left with a triangle at its top
+// pointing right. No turn or mirror image of it looks like another.
+QList<QPointF> flagPole() { return {{-0.7, -1}, {-0.3, -1}, {-0.3, 1}, {-0.7, 1}}; }
+QList<QPointF> pennant() { return {{-0.3, -1}, {0.7, -0.55}, {-0.3, -0.1}}; }
+
+// Dots as on a die, for one to five: one in the middle, two and three on
+// the diagonal from the top left, four in the corners, five with the middle.
+QList<QPointF> dice(int count)
+{
+    constexpr double D = 0.45;
+    switch (count) {
+    case 1: return {{0, 0}};
+    case 2: return {{-D, -D}, {D, D}};
+    case 3: return {{-D, -D}, {0, 0}, {D, D}};
+    case 4: return {{-D, -D}, {D, -D}, {-D, D}, {D, D}};
+    case 5: return {{-D, -D}, {D, -D}, {0, 0}, {-D, D}, {D, D}};
+    default: return {};
+    }
+}
+
+// Dots in the banner, side by side in its middle.
+QList<QPointF> bannerDots(int count)
+{
+    QList<QPointF> dots;
+    for (int i = 0; i < count; ++i)
+        dots << QPointF(0.175 + 0.55 * (i - (count - 1) / 2.0), -0.425);
+    return dots;
+}
+
+// Dots in the house: two side by side low in the walls, the third above
+// them under the roof.
+QList<QPointF> houseDots(int count)
+{
+    const QList<QPointF> places{{-0.4, 0.5}, {0.4, 0.5}, {0, -0.15}};
+    return places.mid(0, count);
+}
+
+constexpr double DotRadius = 0.14; // with the outline pen, about 6 pixels across
+
 QList<QPointF> scaled(const QList<QPointF> &points, double factor, QPointF offset)
 {
     QList<QPointF> result;
@@ -178,12 +257,21 @@ Drawing circleDrawing(Fill fill)
     return [=](QPainter &painter, const QRect &box) { Cell(painter, box).circle({0, 0}, 1, fill); };
 }
 
-Drawing halfFilledSquare()
+// Several drawings in one cell, in order: later ones go over earlier ones.
+Drawing layered(std::initializer_list<Drawing> parts)
 {
-    return [](QPainter &painter, const QRect &box) {
-        Cell cell(painter, box);
-        cell.polygon(square(), Fill::Outline);
-        cell.polygon({{-1, -1}, {0, -1}, {0, 1}, {-1, 1}}, Fill::Solid);
+    return [list = std::vector<Drawing>(parts)](QPainter &painter, const QRect &box) {
+        for (const Drawing &part : list)
+            part(painter, box);
+    };
+}
+
+Drawing dotsDrawing(QList<QPointF> centres, Fill fill, Orientation orientation = Upright)
+{
+    return [=](QPainter &painter, const QRect &box) {
+        Cell cell(painter, box, orientation);
+        for (const QPointF &c : centres)
+            cell.circle(c, DotRadius, fill);
     };
 }
 
@@ -205,11 +293,11 @@ void drawKind(Cell &cell, Kind kind, double size, QPointF at, Fill fill)
     }
 }
 
-Drawing nested(Kind outer, Kind inner, Fill innerFill = Fill::Outline)
+Drawing nested(Kind outer, Kind inner, Fill innerFill = Fill::Outline, Fill outerFill = Fill::Outline)
 {
     return [=](QPainter &painter, const QRect &box) {
         Cell cell(painter, box);
-        drawKind(cell, outer, 1.0, {0, 0}, Fill::Outline);
+        drawKind(cell, outer, 1.0, {0, 0}, outerFill);
         // The small shape's own middle goes on the big one's middle; a small
         // triangle's middle is below the centre of its box, so its box goes up.
         QPointF at = middleOf(outer);
@@ -219,23 +307,35 @@ Drawing nested(Kind outer, Kind inner, Fill innerFill = Fill::Outline)
     };
 }
 
-// A flag: a pole on the left with a black pennant at its top pointing right.
-Drawing flag(Orientation orientation)
+// An outline banner on a black pole with `dots` black dots in the banner.
+Drawing bannerDrawing(int dots, Orientation orientation)
 {
-    return [=](QPainter &painter, const QRect &box) {
-        Cell cell(painter, box, orientation);
-        cell.polygon({{-0.6, -1}, {-0.45, -1}, {-0.45, 1}, {-0.6, 1}}, Fill::Solid);
-        cell.polygon({{-0.45, -1}, {0.75, -0.6}, {-0.45, -0.2}}, Fill::Solid);
-    };
+    return layered({polygonDrawing(bannerPole(), Fill::Solid, orientation),
+                    polygonDrawing(banner(), Fill::Outline, orientation),
+                    dotsDrawing(bannerDots(dots), Fill::Solid, orientation)});
 }
 
-// A stem on the left with a ring at its foot on the right, like a "b".
-Drawing stemAndRing(Orientation orientation)
+// An outline house with `dots` black dots inside.
+Drawing houseDrawing(int dots, Orientation orientation)
+{
+    return layered({polygonDrawing(house(), Fill::Outline, orientation),
+                    dotsDrawing(houseDots(dots), Fill::Solid, orientation)});
+}
+
+// A tabbed square with a pennant flag at half size inside it, each turned
+// its own way. Light: an outline square round a black flag; dark: a black
+// square with the flag cut out in white.
+enum class Shade { Light, Dark };
+
+Drawing flagInFrame(Orientation frame, Orientation flag, Shade shade)
 {
     return [=](QPainter &painter, const QRect &box) {
-        Cell cell(painter, box, orientation);
-        cell.polygon({{-0.6, -1}, {-0.45, -1}, {-0.45, 1}, {-0.6, 1}}, Fill::Solid);
-        cell.circle({0.05, 0.5}, 0.5, Fill::Outline);
+        Cell outer(painter, box, frame);
+        outer.polygon(tabbedSquare(), shade == Shade::Dark ? Fill::Solid : Fill::Outline);
+        Cell inner(painter, box, flag);
+        const Fill ink = shade == Shade::Dark ? Fill::Hole : Fill::Solid;
+        inner.polygon(scaled(flagPole(), 0.5, {0, 0}), ink);
+        inner.polygon(scaled(pennant(), 0.5, {0, 0}), ink);
     };
 }
 
@@ -357,102 +457,152 @@ QImage drawAnalogy(Asset asset, const Layout &layout, const std::array<Drawing, 
 }
 
 // The figures -----------------------------------------------------------
+//
+// Every figure changes two or three things at once, and every wrong
+// candidate is the right one with exactly one of those changes missed or
+// made wrongly, so a person who overlooks one rule finds a candidate that
+// fits what they saw. The first pair shows each change on a drawing that
+// allows no other reading: an asymmetric drawing tells a turn from a mirror
+// image, and where a rule could also be read as "ends up like the second
+// drawing" the third drawing starts like the first, or the candidate that
+// reading gives is not offered. Level: the mental age at which half the
+// people answer correctly; the seconds are an average adult's.
 
-// Rule: the outline shape becomes solid black; nothing else changes.
-// c) the solid square is the only candidate that is the same square, filled.
-// a) is the square unchanged, b) copies the solid circle instead of the
-// square, d) is filled but a triangle, e) is only half filled.
+// Rules: the drawing turns a quarter turn clockwise AND the outline becomes
+// solid black. The arrow is the same on both sides, so its turn reads the
+// same as any mirror that points it right, and the gable starts upright like
+// the arrow: every reading of the pair gives the same answer.
+// c) the black gable pointing right. a) turns but stays an outline, b) is
+// black but not turned, d) is black but turned the other way (points left),
+// e) is black but turned twice (points down).
+// Level 12.2 years; about 12 seconds.
 QImage figure27()
 {
-    return drawAnalogy(Asset::Figure27, {.termCell = 32, .choiceCell = 30, .shown = {301, 100}},
-                       {circleDrawing(Fill::Outline), circleDrawing(Fill::Solid),
-                        polygonDrawing(square(), Fill::Outline)},
-                       {polygonDrawing(square(), Fill::Outline), circleDrawing(Fill::Solid),
-                        polygonDrawing(square(), Fill::Solid), polygonDrawing(triangle(), Fill::Solid),
-                        halfFilledSquare()});
+    return drawAnalogy(Asset::Figure27, {.termCell = 36, .choiceCell = 36, .shown = {301, 100}},
+                       {polygonDrawing(arrow(), Fill::Outline), polygonDrawing(arrow(), Fill::Solid, Clockwise),
+                        polygonDrawing(gable(), Fill::Outline)},
+                       {polygonDrawing(gable(), Fill::Outline, Clockwise), polygonDrawing(gable(), Fill::Solid),
+                        polygonDrawing(gable(), Fill::Solid, Clockwise),
+                        polygonDrawing(gable(), Fill::Solid, AntiClockwise),
+                        polygonDrawing(gable(), Fill::Solid, HalfTurn)});
 }
 
-// Rule: the shape gains one side (three become four), outline kept.
-// c) the pentagon: the square's four sides plus one. a) the hexagon has two
-// more, b) the triangle one fewer, d) is a pentagon but filled, while nothing
-// is filled in the first pair, e) the octagon doubles the sides. The square
-// itself is left out on purpose: "it becomes a square" is not a relation.
+// Rules: the number of dots goes up by one AND black and white swap (the
+// outline shape becomes black, its black dots white). One dot becoming two
+// could also mean "twice as many" or "always two"; from three dots those
+// give six and two, and neither is offered, while "one more" gives four.
+// c) the black square with four white dots in its corners. a) adds the dot
+// but keeps the colours, b) swaps the colours but keeps three dots, d) adds
+// two dots (five), e) adds the one to the sides instead of the dots: a
+// black pentagon with three white dots.
+// Level 13.1 years; about 18 seconds.
 QImage figure32()
 {
-    return drawAnalogy(Asset::Figure32, {.termCell = 32, .choiceCell = 30},
-                       {polygonDrawing(triangle(), Fill::Outline), polygonDrawing(square(), Fill::Outline),
-                        polygonDrawing(square(), Fill::Outline)},
-                       {polygonDrawing(regularPolygon(6), Fill::Outline),
-                        polygonDrawing(triangle(), Fill::Outline),
-                        polygonDrawing(regularPolygon(5), Fill::Outline),
-                        polygonDrawing(regularPolygon(5), Fill::Solid),
-                        polygonDrawing(regularPolygon(8), Fill::Outline)});
+    return drawAnalogy(
+        Asset::Figure32, {.termCell = 36, .choiceCell = 36, .lettersAbove = true},
+        {layered({circleDrawing(Fill::Outline), dotsDrawing(dice(1), Fill::Solid)}),
+         layered({circleDrawing(Fill::Solid), dotsDrawing(dice(2), Fill::Hole)}),
+         layered({polygonDrawing(square(), Fill::Outline), dotsDrawing(dice(3), Fill::Solid)})},
+        {layered({polygonDrawing(square(), Fill::Outline), dotsDrawing(dice(4), Fill::Solid)}),
+         layered({polygonDrawing(square(), Fill::Solid), dotsDrawing(dice(3), Fill::Hole)}),
+         layered({polygonDrawing(square(), Fill::Solid), dotsDrawing(dice(4), Fill::Hole)}),
+         layered({polygonDrawing(square(), Fill::Solid), dotsDrawing(dice(5), Fill::Hole)}),
+         layered({polygonDrawing(regularPolygon(5), Fill::Solid), dotsDrawing(dice(3), Fill::Hole)})});
 }
 
-// Rule: the shape turns a quarter turn clockwise. The P has no symmetry, so
-// the first pair shows that it is a turn (not a mirror image) and which way.
-// d) the L turned clockwise: its bar lies along the top, its foot hangs down
-// on the left. a) is a half turn, b) the mirror image, c) a quarter turn the
-// other way, e) the L unchanged.
+// The P and the L at the size of the small candidates.
+constexpr double Shrunk = 0.6;
+
+// Rules: the shape turns a quarter turn clockwise AND shrinks to about half
+// its height. The P has no symmetry, so the pair shows a turn (not a mirror
+// image) and which way.
+// d) the small L turned clockwise: its bar lies along the top, its foot
+// hangs down on the left. a) is small but the mirror image (bar standing on
+// the right), b) small but turned the other way (bar along the bottom, foot
+// rising on the right), c) turned right but still large, e) small but not
+// turned.
+// Level 13.2 years; about 20 seconds.
 QImage figure33()
 {
-    return drawAnalogy(Asset::Figure33, {.termCell = 30, .choiceCell = 30},
-                       {polygonDrawing(pShape(), Fill::Solid), polygonDrawing(pShape(), Fill::Solid, Clockwise),
+    const QList<QPointF> smallL = scaled(lShape(), Shrunk, {0, 0});
+    return drawAnalogy(Asset::Figure33, {.termCell = 34, .choiceCell = 34},
+                       {polygonDrawing(pShape(), Fill::Solid),
+                        polygonDrawing(scaled(pShape(), Shrunk, {0, 0}), Fill::Solid, Clockwise),
                         polygonDrawing(lShape(), Fill::Solid)},
-                       {polygonDrawing(lShape(), Fill::Solid, HalfTurn),
-                        polygonDrawing(lShape(), Fill::Solid, Mirrored),
-                        polygonDrawing(lShape(), Fill::Solid, AntiClockwise),
+                       {polygonDrawing(smallL, Fill::Solid, Mirrored),
+                        polygonDrawing(smallL, Fill::Solid, AntiClockwise),
                         polygonDrawing(lShape(), Fill::Solid, Clockwise),
-                        polygonDrawing(lShape(), Fill::Solid)});
+                        polygonDrawing(smallL, Fill::Solid, Clockwise),
+                        polygonDrawing(smallL, Fill::Solid)});
 }
 
-// Rule: the large outer shape and the small inner one change places (the
-// big circle around a small square becomes a big square around a small
-// circle). c) a big circle around a small triangle. a) is the third drawing
-// unchanged, b) changes the outside but leaves the circle inside, d) takes
-// the outer square from the second drawing, e) swaps correctly but fills the
-// small triangle, while nothing is filled in the first pair.
+// Rules: the large outer shape and the small inner one change places (the
+// big circle round a small square becomes a big square round a small
+// circle) AND the small shape becomes black.
+// c) a big circle round a small black triangle. a) fills the small circle
+// but swaps nothing, b) swaps only half: the triangle goes inside but also
+// stays outside, d) swaps but leaves the small triangle an outline, e) swaps
+// but blackens the big circle instead (the small triangle shows white in it).
+// Level 13.8 years; about 22 seconds.
 QImage figure36()
 {
-    return drawAnalogy(Asset::Figure36, {.termCell = 36, .choiceCell = 34, .lettersAbove = true, .shown = {240, 111}},
-                       {nested(Kind::Circle, Kind::Square), nested(Kind::Square, Kind::Circle),
+    return drawAnalogy(Asset::Figure36, {.termCell = 36, .choiceCell = 38, .lettersAbove = true, .shown = {240, 111}},
+                       {nested(Kind::Circle, Kind::Square), nested(Kind::Square, Kind::Circle, Fill::Solid),
                         nested(Kind::Triangle, Kind::Circle)},
-                       {nested(Kind::Triangle, Kind::Circle), nested(Kind::Circle, Kind::Circle),
-                        nested(Kind::Circle, Kind::Triangle), nested(Kind::Square, Kind::Triangle),
-                        nested(Kind::Circle, Kind::Triangle, Fill::Solid)});
+                       {nested(Kind::Triangle, Kind::Circle, Fill::Solid),
+                        nested(Kind::Triangle, Kind::Triangle, Fill::Solid),
+                        nested(Kind::Circle, Kind::Triangle, Fill::Solid),
+                        nested(Kind::Circle, Kind::Triangle, Fill::Outline),
+                        nested(Kind::Circle, Kind::Triangle, Fill::Hole, Fill::Solid)});
 }
 
-// Rule: the drawing is turned upside down (top and bottom swap, left and
-// right stay): the pennant moves to the foot of the pole and still points
-// right. A half turn would have made it point left, so the first pair rules
-// that out. c) the stem stays on the left and the ring goes to the top right.
-// a) is the left-right mirror image, b) the half turn, d) the drawing
-// unchanged, e) a quarter turn.
+// Rules: the drawing is mirrored left to right (the banner stays at the top
+// of the pole, so it is not a half turn) AND it loses one dot. Two dots
+// becoming one could also mean "half" or "always one"; from three dots
+// neither gives a candidate, "one fewer" gives two.
+// c) the house, still standing, with its chimney on the left slope and two
+// dots. a) has two dots but is not mirrored (chimney on the right), b) is
+// turned half round instead (roof down), d) is mirrored but keeps three
+// dots, e) is turned upside down instead (roof down, chimney still on the
+// right-hand side).
+// Level 15.8 years; about 30 seconds.
 QImage figure47()
 {
-    return drawAnalogy(Asset::Figure47, {.termCell = 30, .choiceCell = 28},
-                       {flag(Upright), flag(UpsideDown), stemAndRing(Upright)},
-                       {stemAndRing(Mirrored), stemAndRing(HalfTurn), stemAndRing(UpsideDown), stemAndRing(Upright),
-                        stemAndRing(Clockwise)});
+    return drawAnalogy(Asset::Figure47, {.termCell = 34, .choiceCell = 34},
+                       {bannerDrawing(2, Upright), bannerDrawing(1, Mirrored), houseDrawing(3, Upright)},
+                       {houseDrawing(2, Upright), houseDrawing(2, HalfTurn), houseDrawing(2, Mirrored),
+                        houseDrawing(3, Mirrored), houseDrawing(2, UpsideDown)});
 }
 
-// Rule: two changes at once: the outline shape turns a quarter turn
-// clockwise AND becomes solid black. d) the black house with its roof to the
-// right and the chimney on the lower slope. a) turns the other way (roof to
-// the left), b) turns correctly but stays an outline, c) is filled but not
-// turned, e) is filled with the roof to the right but mirrored, so the
-// chimney is on the upper slope; the P of the first pair shows it is a turn,
-// not a mirror image.
+// Rules, three at once: the tabbed square turns a quarter turn clockwise,
+// the flag inside it turns a quarter turn the other way (anticlockwise), and
+// black and white swap (the square becomes black, the flag white). Neither
+// drawing has any symmetry, so the pair fixes each turn. The third drawing
+// starts in other orientations than the first (its square a quarter turn
+// anticlockwise, its flag mirrored), so nothing can be copied from the
+// second drawing: the candidate that would look most like it is not offered.
+// d) a black square with its tab on top nearer the right corner and a white
+// flag whose pole lies along the top with the pennant hanging down at its
+// left end. a) turns the flag clockwise like the square (pole along the
+// bottom, pennant pointing up at its right end), b) turns both right but
+// keeps the colours, c) mirrors the square instead of turning it (tab on the
+// right side nearer the top), e) turns the square anticlockwise like the
+// flag (tab underneath nearer the left corner).
+// Level 22.2 years; about 60 seconds.
 QImage figure84()
 {
-    return drawAnalogy(Asset::Figure84, {.termCell = 32, .choiceCell = 34, .lettersAbove = true},
-                       {polygonDrawing(pShape(), Fill::Outline), polygonDrawing(pShape(), Fill::Solid, Clockwise),
-                        polygonDrawing(house(), Fill::Outline)},
-                       {polygonDrawing(house(), Fill::Solid, AntiClockwise),
-                        polygonDrawing(house(), Fill::Outline, Clockwise),
-                        polygonDrawing(house(), Fill::Solid),
-                        polygonDrawing(house(), Fill::Solid, Clockwise),
-                        polygonDrawing(house(), Fill::Solid, {.quarterTurns = 1, .mirrored = true})});
+    const Orientation square = AntiClockwise; // of the third drawing
+    const Orientation flag = Mirrored;
+    const Orientation squareTurned = then(square, Clockwise);
+    const Orientation flagTurned = then(flag, AntiClockwise);
+    return drawAnalogy(Asset::Figure84, {.termCell = 36, .choiceCell = 40, .lettersAbove = true},
+                       {flagInFrame(Upright, Upright, Shade::Light), flagInFrame(Clockwise, AntiClockwise, Shade::Dark),
+                        flagInFrame(square, flag, Shade::Light)},
+                       {flagInFrame(squareTurned, then(flag, Clockwise), Shade::Dark),
+                        flagInFrame(squareTurned, flagTurned, Shade::Light),
+                        flagInFrame(then(square, Mirrored), flagTurned, Shade::Dark),
+                        flagInFrame(squareTurned, flagTurned, Shade::Dark),
+                        flagInFrame(then(square, AntiClockwise), flagTurned, Shade::Dark)});
 }
 
 } // namespace
