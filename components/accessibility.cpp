@@ -35,6 +35,53 @@ public:
             return widget()->windowTitle();
         return QAccessibleWidget::text(t);
     }
+
+    // A picture that reacts to clicks can be pressed, as a button can.
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (clickablePicture())
+            names.prepend(pressAction());
+        return names;
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction() && clickablePicture() && widget()->isEnabled())
+            clickablePicture()->click();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+
+private:
+    PictureBox *clickablePicture() const
+    {
+        auto *box = qobject_cast<PictureBox *>(widget());
+        return box && box->property("clickable").toBool() ? box : nullptr;
+    }
+};
+
+// A meter reads as a progress bar whose value is its CompletedItems, from 0
+// to its TotalItems; its name is the percentage it shows.
+class MeterAccessible : public Accessible, public QAccessibleValueInterface {
+public:
+    explicit MeterAccessible(NiftoMeter *meter) : Accessible(meter, QAccessible::ProgressBar) {}
+
+    void *interface_cast(QAccessible::InterfaceType type) override
+    {
+        if (type == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface *>(this);
+        return Accessible::interface_cast(type);
+    }
+
+    QVariant currentValue() const override { return meter()->shownItems(); }
+    void setCurrentValue(const QVariant &) override {} // only the program fills it
+    QVariant minimumValue() const override { return 0; }
+    QVariant maximumValue() const override { return qMax(0, meter()->totalItems()); }
+    QVariant minimumStepSize() const override { return 1; }
+
+private:
+    NiftoMeter *meter() const { return static_cast<NiftoMeter *>(widget()); }
 };
 
 QAccessibleInterface *factory(const QString &className, QObject *object)
@@ -50,7 +97,7 @@ QAccessibleInterface *factory(const QString &className, QObject *object)
     if (className == QLatin1String("qorvanel::LedDisplay"))
         return new Accessible(w, QAccessible::StaticText);
     if (className == QLatin1String("qorvanel::NiftoMeter"))
-        return new Accessible(w, QAccessible::ProgressBar);
+        return new MeterAccessible(static_cast<NiftoMeter *>(w));
     if (className == QLatin1String("qorvanel::PictureBox"))
         return new Accessible(w, QAccessible::Graphic);
     return nullptr;

@@ -1,5 +1,6 @@
 #include "components/nifto_meter.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 #include "components/bevel.h"
@@ -16,18 +17,28 @@ void NiftoMeter::setSettings(const Settings &settings)
 
 void NiftoMeter::setCompletedItems(int items)
 {
+    const bool changed = items != m_completed;
     m_completed = items;
     setAccessibleName(text());
+    if (changed) {
+        // A screen reader following the meter hears it fill.
+        QAccessibleValueChangeEvent event(this, shownItems());
+        QAccessible::updateAccessibility(&event);
+    }
     // Shown at once, as each step of an animation would be.
     repaint();
+}
+
+int NiftoMeter::shownItems() const
+{
+    return m_settings.totalItems <= 0 ? 0 : qBound(0, m_completed, m_settings.totalItems);
 }
 
 int NiftoMeter::percent() const
 {
     if (m_settings.totalItems <= 0)
         return 0;
-    const int items = qBound(0, m_completed, m_settings.totalItems);
-    return items * 100 / m_settings.totalItems;
+    return shownItems() * 100 / m_settings.totalItems;
 }
 
 QRect NiftoMeter::innerArea() const
@@ -40,8 +51,7 @@ int NiftoMeter::filledWidth() const
 {
     if (m_settings.totalItems <= 0)
         return 0;
-    const int items = qBound(0, m_completed, m_settings.totalItems);
-    return items * innerArea().width() / m_settings.totalItems;
+    return shownItems() * innerArea().width() / m_settings.totalItems;
 }
 
 namespace {

@@ -25,6 +25,9 @@ public:
     void setSettings(const Settings &settings);
     void setCompletedItems(int items);
     int completedItems() const { return m_completed; }
+    int totalItems() const { return m_settings.totalItems; }
+    // The items the bar shows filled: CompletedItems within 0 to TotalItems.
+    int shownItems() const;
 
     int percent() const;
     QString text() const { return QStringLiteral("%1%").arg(percent()); }

@@ -1,9 +1,58 @@
 #include "components/picture_box.h"
 
+#include <QFile>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPixmapCache>
+
+#include <array>
 
 namespace qorvanel {
+
+namespace {
+
+// The finer ratios a picture may be drawn at, coarsest first.
+constexpr std::array<qreal, 2> FinerRatios = {1.5, 2.0};
+
+QString variantFile(const QString &file, qreal ratio)
+{
+    const qsizetype slash = file.lastIndexOf(QLatin1Char('/'));
+    qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    if (dot <= slash)
+        dot = file.size();
+    return file.left(dot) + QLatin1Char('@') + QString::number(ratio) + QLatin1Char('x') + file.mid(dot);
+}
+
+} // namespace
+
+PictureVariant pictureVariant(const QString &file, qreal devicePixelRatio)
+{
+    PictureVariant chosen{file, 1};
+    if (devicePixelRatio <= 1)
+        return chosen;
+    for (qreal ratio : FinerRatios) {
+        const QString candidate = variantFile(file, ratio);
+        if (!QFile::exists(candidate))
+            continue;
+        chosen = {candidate, ratio};
+        if (ratio >= devicePixelRatio)
+            break;
+    }
+    return chosen;
+}
+
+QPixmap loadPicture(const QString &file, qreal devicePixelRatio)
+{
+    const PictureVariant variant = pictureVariant(file, devicePixelRatio);
+    QPixmap pixmap;
+    if (!QPixmapCache::find(variant.file, &pixmap)) {
+        pixmap = QPixmap(variant.file);
+        pixmap.setDevicePixelRatio(variant.ratio);
+        QPixmapCache::insert(variant.file, pixmap);
+    }
+    return pixmap;
+}
 
 PictureBox::PictureBox(QWidget *parent) : QWidget(parent), m_client(new QWidget(this))
 {
@@ -19,6 +68,15 @@ void PictureBox::resizeEvent(QResizeEvent *event)
 void PictureBox::setPicture(const QPixmap &picture)
 {
     m_picture = picture;
+    m_pictureFile.clear();
+    update();
+}
+
+void PictureBox::setPictureFile(const QString &file)
+{
+    m_pictureFile = file;
+    m_picture = QPixmap();
+    m_pictureLoadedFor = 0;
     update();
 }
 
@@ -44,6 +102,13 @@ void PictureBox::printLine(const QString &text)
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter p(this);
+    // The ratio of the device really painted on: the window's backing store,
+    // or the image of a grab.
+    const qreal ratio = p.paintEngine()->paintDevice()->devicePixelRatioF();
+    if (!m_pictureFile.isEmpty() && ratio != m_pictureLoadedFor) {
+        m_picture = loadPicture(m_pictureFile, ratio);
+        m_pictureLoadedFor = ratio;
+    }
     const QRect client = clientArea();
     if (m_background.isValid())
         p.fillRect(client, m_background);

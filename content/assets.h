@@ -4,6 +4,9 @@
 
 #include <QSize>
 #include <QString>
+#include <QtMath>
+
+#include <array>
 
 namespace qorvanel {
 
@@ -74,6 +77,41 @@ inline QString assetFileName(Asset asset)
 inline QString assetResourcePath(Asset asset)
 {
     return QStringLiteral(":/assets/") + assetFileName(asset);
+}
+
+// The pictures drawn as well for finer screens, at 1.5 and 2 device pixels
+// a pixel, so that a high-density screen shows them as sharp as the 1x ones
+// on a plain screen. Each variant is its own drawing, not the 1x enlarged,
+// embedded beside it and named the way Qt names them ("main_picture@2x.bmp",
+// "main_picture@1.5x.bmp"); the picture box picks one by the device pixel
+// ratio (components/picture_box.h).
+inline constexpr std::array<qreal, 2> FinerRatios = {1.5, 2.0};
+
+inline bool hasFinerVariants(Asset asset)
+{
+    return asset == Asset::SkipArrow || asset == Asset::MainPicture || asset == Asset::InformationPicture
+        || asset == Asset::DistributionChart;
+}
+
+// A variant's size: the picture's, times the ratio, rounded up.
+inline QSize assetSize(Asset asset, qreal ratio)
+{
+    const QSize size = assetSize(asset);
+    return {qCeil(size.width() * ratio), qCeil(size.height() * ratio)};
+}
+
+inline QString assetFileName(Asset asset, qreal ratio)
+{
+    const QString file = assetFileName(asset);
+    if (ratio == 1)
+        return file;
+    const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
+    return file.left(dot) + QLatin1Char('@') + QString::number(ratio) + QLatin1Char('x') + file.mid(dot);
+}
+
+inline QString assetResourcePath(Asset asset, qreal ratio)
+{
+    return QStringLiteral(":/assets/") + assetFileName(asset, ratio);
 }
 
 // A short Spanish description of a figure item's picture, for screen

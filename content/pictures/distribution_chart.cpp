@@ -61,19 +61,6 @@ int quotientToPixel(double quotient)
     return int(std::lround(MeanX + (quotient - Mean) * PixelsPerPoint));
 }
 
-// Height of the curve above the axis at a quotient: the normal density,
-// scaled so that its peak (at the mean) reaches PeakY.
-int curveHeight(double quotient)
-{
-    const double z = (quotient - Mean) / Deviation;
-    return int(std::lround((AxisY - PeakY) * std::exp(-0.5 * z * z)));
-}
-
-int curveY(int x)
-{
-    return AxisY - curveHeight(pixelToQuotient(x));
-}
-
 // Share of the population below a quotient.
 double cumulative(double quotient)
 {
@@ -90,65 +77,118 @@ QString shareText(double from, double to)
 
 // Crisp glyphs: the picture ends up in two colours, and antialiased edges
 // would break up when thresholded.
-QFont chartFont(bool bold)
+QFont chartFont(bool bold, int pixels)
 {
     QFont font(QStringLiteral("Liberation Sans"));
-    font.setPixelSize(11);
+    font.setPixelSize(pixels);
     font.setBold(bold);
     font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
-void drawCentred(QPainter &painter, int centreX, int baselineY, const QString &text)
-{
-    const int width = painter.fontMetrics().horizontalAdvance(text);
-    painter.drawText(QPoint(centreX - width / 2, baselineY), text);
-}
+// The chart is laid out in the pixels of its 1x picture; a finer variant
+// draws the same layout with `ratio` device pixels a pixel, its curve and
+// dots at the finer pixels, its lines as wide as one 1x pixel and its text
+// set at the finer size. At ratio 1 every call is the plain one.
+class Chart {
+public:
+    Chart(QPainter &painter, qreal ratio)
+        : m_painter(painter), m_ratio(ratio), m_line(std::max(1, int(std::lround(ratio))))
+    {
+    }
 
-void shadeTails(QPainter &painter)
+    // A place of the layout in device pixels.
+    int device(double pixels) const { return int(std::lround(pixels * m_ratio)); }
+
+    // The top of the curve over a device column, in device pixels: the
+    // normal density, scaled so that its peak (at the mean) reaches PeakY.
+    int curveY(int column) const
+    {
+        const double z = (pixelToQuotient(column / m_ratio) - Mean) / Deviation;
+        return device(AxisY) - int(std::lround((AxisY - PeakY) * m_ratio * std::exp(-0.5 * z * z)));
+    }
+
+    // A line between two device pixels, both ends included, one 1x pixel
+    // wide: straight ones grow right and down from their pixels.
+    void line(QPoint from, QPoint to)
+    {
+        if (m_line == 1) {
+            m_painter.drawLine(from, to);
+        } else if (from.x() == to.x() || from.y() == to.y()) {
+            const QRect r = QRect(from, to).normalized();
+            m_painter.fillRect(r.adjusted(0, 0, m_line - 1, m_line - 1), Qt::black);
+        } else {
+            m_painter.setPen(QPen(Qt::black, m_line, Qt::SolidLine, Qt::SquareCap));
+            m_painter.drawLine(from, to);
+            m_painter.setPen(QPen(Qt::black, 1));
+        }
+    }
+
+    void dot(int x, int y) { m_painter.drawPoint(x, y); }
+
+    void setFont(bool bold) { m_painter.setFont(chartFont(bold, device(11))); }
+    QFontMetrics metrics() const { return m_painter.fontMetrics(); }
+
+    // Text centred on a device column, on a device baseline.
+    void centred(int centreX, int baselineY, const QString &text)
+    {
+        const int width = m_painter.fontMetrics().horizontalAdvance(text);
+        m_painter.drawText(QPoint(centreX - width / 2, baselineY), text);
+    }
+
+private:
+    QPainter &m_painter;
+    qreal m_ratio;
+    int m_line; // device pixels in one 1x pixel, for lines
+};
+
+void shadeTails(Chart &chart)
 {
-    const int left = quotientToPixel(Mean - ShadedBeyond * Deviation);
-    const int right = quotientToPixel(Mean + ShadedBeyond * Deviation);
-    for (int x = AxisLeftX; x <= AxisRightX; ++x) {
+    const int left = chart.device(quotientToPixel(Mean - ShadedBeyond * Deviation));
+    const int right = chart.device(quotientToPixel(Mean + ShadedBeyond * Deviation));
+    const int axis = chart.device(AxisY);
+    for (int x = chart.device(AxisLeftX); x <= chart.device(AxisRightX); ++x) {
         if (x > left && x < right)
             continue;
         // Dots on a diagonal lattice, strictly between the curve and the axis.
-        for (int y = curveY(x) + 1; y < AxisY; ++y) {
+        for (int y = chart.curveY(x) + 1; y < axis; ++y) {
             if ((x + y) % DotSpacing == 0 && y % 2 == 0)
-                painter.drawPoint(x, y);
+                chart.dot(x, y);
         }
     }
 }
 
-void drawCurve(QPainter &painter)
+void drawCurve(Chart &chart)
 {
     // One sample per pixel column, joined so steep parts stay unbroken.
-    QPoint previous(AxisLeftX, curveY(AxisLeftX));
-    for (int x = AxisLeftX + 1; x <= AxisRightX; ++x) {
-        const QPoint point(x, curveY(x));
-        painter.drawLine(previous, point);
+    const int first = chart.device(AxisLeftX);
+    QPoint previous(first, chart.curveY(first));
+    for (int x = first + 1; x <= chart.device(AxisRightX); ++x) {
+        const QPoint point(x, chart.curveY(x));
+        chart.line(previous, point);
         previous = point;
     }
 }
 
-void drawAxis(QPainter &painter)
+void drawAxis(Chart &chart)
 {
-    painter.drawLine(AxisLeftX, AxisY, AxisRightX, AxisY);
+    const int axis = chart.device(AxisY);
+    chart.line({chart.device(AxisLeftX), axis}, {chart.device(AxisRightX), axis});
 
-    painter.setFont(chartFont(false));
-    const int labelBaseline = AxisY + TickLength + AxisLabelGap + painter.fontMetrics().ascent();
+    chart.setFont(false);
+    const int labelBaseline = chart.device(AxisY + TickLength + AxisLabelGap) + chart.metrics().ascent();
     for (int mark : Marks) {
-        const int x = quotientToPixel(mark);
-        painter.drawLine(x, AxisY, x, AxisY + TickLength);
-        painter.drawLine(x, AxisY, x, curveY(x)); // up to the curve
-        drawCentred(painter, x, labelBaseline, QString::number(mark));
+        const int x = chart.device(quotientToPixel(mark));
+        chart.line({x, axis}, {x, chart.device(AxisY + TickLength)});
+        chart.line({x, axis}, {x, chart.curveY(x)}); // up to the curve
+        chart.centred(x, labelBaseline, QString::number(mark));
     }
 }
 
-void drawShares(QPainter &painter)
+void drawShares(Chart &chart)
 {
-    painter.setFont(chartFont(true));
-    const QFontMetrics metrics = painter.fontMetrics();
+    chart.setFont(true);
+    const QFontMetrics metrics = chart.metrics();
 
     // The four central bands hold their shares.
     for (int i = 1; i + 2 < MarkCount; ++i) {
@@ -156,8 +196,8 @@ void drawShares(QPainter &painter)
         const int to = Marks[i + 1];
         const bool central = from == int(Mean) || to == int(Mean);
         const int lift = central ? CentralShareBaselineLift : InnerShareBaselineLift;
-        drawCentred(painter, (quotientToPixel(from) + quotientToPixel(to)) / 2, AxisY - lift,
-                    shareText(from, to));
+        chart.centred(chart.device((quotientToPixel(from) + quotientToPixel(to)) / 2), chart.device(AxisY - lift),
+                      shareText(from, to));
     }
 
     // The outer bands: between the two outermost marks on each side, and the
@@ -184,22 +224,22 @@ void drawShares(QPainter &painter)
          OpenEndShareBaselineLift},
     };
     for (const Tail &tail : tails) {
-        const int baseline = AxisY - tail.lift;
-        const int leaderTopY = baseline + metrics.descent() + LeaderGap;
+        const int baseline = chart.device(AxisY - tail.lift);
+        const int leaderTopY = baseline + metrics.descent() + chart.device(LeaderGap);
         const int centreX = (tail.leftX + tail.rightX) / 2;
-        drawCentred(painter, centreX, baseline, shareText(tail.from, tail.to));
-        const int footX = centreX + tail.leaderOffset;
+        chart.centred(chart.device(centreX), baseline, shareText(tail.from, tail.to));
+        const int footX = chart.device(centreX + tail.leaderOffset);
         // The foot rests halfway between the curve and the axis.
-        const int footY = std::max(leaderTopY, (curveY(footX) + AxisY) / 2);
-        painter.drawLine(centreX, leaderTopY, footX, footY);
+        const int footY = std::max(leaderTopY, (chart.curveY(footX) + chart.device(AxisY)) / 2);
+        chart.line({chart.device(centreX), leaderTopY}, {footX, footY});
     }
 }
 
 } // namespace
 
-QImage drawDistributionChart()
+QImage drawDistributionChart(qreal ratio)
 {
-    QImage image(assetSize(Asset::DistributionChart), QImage::Format_RGB32);
+    QImage image(assetSize(Asset::DistributionChart, ratio), QImage::Format_RGB32);
     image.fill(Qt::white);
 
     QPainter painter(&image);
@@ -207,10 +247,11 @@ QImage drawDistributionChart()
     painter.setRenderHint(QPainter::TextAntialiasing, false);
     painter.setPen(QPen(Qt::black, 1));
 
-    shadeTails(painter);
-    drawCurve(painter);
-    drawAxis(painter);
-    drawShares(painter);
+    Chart chart(painter, ratio);
+    shadeTails(chart);
+    drawCurve(chart);
+    drawAxis(chart);
+    drawShares(chart);
     return image;
 }
 

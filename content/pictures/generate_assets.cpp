@@ -1,4 +1,5 @@
-// Build step: draws every picture and writes it as <dir>/<name>.png.
+// Build step: draws every picture and writes it as <dir>/<name>.png (or
+// .bmp), and the finer variants beside it as <name>@<ratio>x.<extension>.
 #include <QDir>
 #include <QGuiApplication>
 #include <cstdio>
@@ -36,11 +37,16 @@ int main(int argc, char **argv)
     for (Asset a : {Asset::ProgramIcon, Asset::SkipArrow, Asset::MainPicture, Asset::InformationPicture,
                     Asset::DistributionChart, Asset::Figure27, Asset::Figure32, Asset::Figure33,
                     Asset::Figure36, Asset::Figure47, Asset::Figure84}) {
-        const QImage image = qorvanel::drawAsset(a);
-        const QString path = out.filePath(qorvanel::assetFileName(a));
-        if (image.size() != qorvanel::assetSize(a) || !image.save(path)) {
-            std::fprintf(stderr, "generate_assets: could not draw %s\n", qPrintable(path));
-            return 1;
+        QList<qreal> ratios{1};
+        if (qorvanel::hasFinerVariants(a))
+            ratios.append({qorvanel::FinerRatios.begin(), qorvanel::FinerRatios.end()});
+        for (qreal ratio : ratios) {
+            const QImage image = qorvanel::drawAsset(a, ratio);
+            const QString path = out.filePath(qorvanel::assetFileName(a, ratio));
+            if (image.size() != qorvanel::assetSize(a, ratio) || !image.save(path)) {
+                std::fprintf(stderr, "generate_assets: could not draw %s\n", qPrintable(path));
+                return 1;
+            }
         }
     }
     return 0;

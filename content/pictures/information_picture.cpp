@@ -265,12 +265,15 @@ void drawRisingSparks(QPainter &p)
 
 } // namespace
 
-QImage drawInformationPicture()
+QImage drawInformationPicture(qreal ratio)
 {
-    QImage image(assetSize(Asset::InformationPicture), QImage::Format_RGB32);
+    QImage image(assetSize(Asset::InformationPicture, ratio), QImage::Format_RGB32);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
+        // Finer variants: the same drawing, each unit that many pixels.
+        if (ratio != 1)
+            p.scale(ratio, ratio);
         drawBackground(p);
         drawRisingSparks(p);
         drawBrain(p);

@@ -454,12 +454,16 @@ void drawThoughtTrail(QPainter &p)
 
 } // namespace
 
-QImage drawMainPicture()
+QImage drawMainPicture(qreal ratio)
 {
-    QImage image(assetSize(Asset::MainPicture), QImage::Format_RGB32);
+    QImage image(assetSize(Asset::MainPicture, ratio), QImage::Format_RGB32);
     {
         QPainter p(&image);
         p.setRenderHint(QPainter::Antialiasing);
+        // Finer variants: the same drawing in the same coordinates, each
+        // unit that many pixels; the dither below then works at their pixels.
+        if (ratio != 1)
+            p.scale(ratio, ratio);
         // Separate draws for the sky and the head, so that changing one
         // leaves the other as it is.
         Random skyRandom(20240917);

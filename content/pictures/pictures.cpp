@@ -5,6 +5,19 @@
 
 namespace qorvanel {
 
+QImage drawAsset(Asset asset, qreal ratio)
+{
+    if (ratio != 1 && !hasFinerVariants(asset))
+        return {};
+    switch (asset) {
+    case Asset::SkipArrow: return toIndexedColours(drawSkipArrow(ratio), 16);
+    case Asset::MainPicture: return toIndexedColours(drawMainPicture(ratio), 256);
+    case Asset::InformationPicture: return toIndexedColours(drawInformationPicture(ratio), 256);
+    case Asset::DistributionChart: return toTwoColours(drawDistributionChart(ratio));
+    default: return drawAsset(asset);
+    }
+}
+
 QImage drawAsset(Asset asset)
 {
     switch (asset) {

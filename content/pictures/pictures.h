@@ -14,14 +14,19 @@ namespace qorvanel {
 // The finished picture: exactly assetSize(asset), in the asset's colour
 // depth (Format_Mono for two colours, Format_Indexed8 for 16 or 256).
 QImage drawAsset(Asset asset);
+// The same drawn at one of FinerRatios: assetSize(asset, ratio), same depth;
+// a null image for a picture without finer variants.
+QImage drawAsset(Asset asset, qreal ratio);
 
-// One function per picture (each in its own file).
+// One function per picture (each in its own file). Those with a ratio draw
+// the same design with that many device pixels a pixel; ratio 1 is the
+// picture itself.
 QImage drawProgramIcon();        // program_icon.cpp
 QImage drawProgramIconAt(int size); // the same design at any size; 32 gives drawProgramIcon()
-QImage drawSkipArrow();          // skip_arrow.cpp
-QImage drawMainPicture();        // main_picture.cpp
-QImage drawInformationPicture(); // information_picture.cpp
-QImage drawDistributionChart();  // distribution_chart.cpp
+QImage drawSkipArrow(qreal ratio = 1);          // skip_arrow.cpp
+QImage drawMainPicture(qreal ratio = 1);        // main_picture.cpp
+QImage drawInformationPicture(qreal ratio = 1); // information_picture.cpp
+QImage drawDistributionChart(qreal ratio = 1);  // distribution_chart.cpp
 QImage drawFigure(Asset figure); // figures.cpp: the six figure analogies
 
 // Reduce a drawing to the asset's depth.

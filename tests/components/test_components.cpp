@@ -1,11 +1,14 @@
 // The display components and the label wrapping, on real widgets.
 
 #include <QApplication>
+#include <QTemporaryDir>
+#include <QtMath>
 #include <QTest>
 
 #include "components/label_3d.h"
 #include "components/led_display.h"
 #include "components/nifto_meter.h"
+#include "components/picture_box.h"
 #include "components/text_wrap.h"
 #include "screens/units.h"
 #include "tests/support/harness.h"
@@ -32,6 +35,52 @@ int countColour(const QImage &image, QRect area, QColor colour)
             n += qAbs(c.red() - colour.red()) + qAbs(c.green() - colour.green()) + qAbs(c.blue() - colour.blue()) < 90;
         }
     return n;
+}
+
+// A picture and its variants for finer screens, each told apart by its
+// colour; the 2x one is a checkerboard of single pixels, which no
+// enlargement of a coarser picture can give.
+class PictureSet {
+public:
+    static constexpr QSize Size{6, 4};
+
+    PictureSet()
+    {
+        save(QStringLiteral("picture.png"), Size, Qt::red);
+        save(QStringLiteral("picture@1.5x.png"), Size * 3 / 2, Qt::blue);
+        QImage fine(Size * 2, QImage::Format_RGB32);
+        for (int y = 0; y < fine.height(); ++y)
+            for (int x = 0; x < fine.width(); ++x)
+                fine.setPixel(x, y, (x + y) % 2 ? qRgb(0, 128, 0) : qRgb(255, 255, 0));
+        QVERIFY(fine.save(path(QStringLiteral("picture@2x.png"))));
+        save(QStringLiteral("only2x.png"), Size, Qt::red);
+        save(QStringLiteral("only2x@2x.png"), Size * 2, Qt::green);
+        save(QStringLiteral("plain.png"), Size, Qt::red);
+    }
+
+    QString path(const QString &name) const { return m_dir.filePath(name); }
+
+private:
+    void save(const QString &name, QSize size, QColor colour)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(colour);
+        QVERIFY(image.save(path(name)));
+    }
+
+    QTemporaryDir m_dir;
+};
+
+// A widget painted onto an image of `ratio` device pixels a pixel, as the
+// window system paints it on a screen of that ratio.
+QImage renderAt(QWidget &w, qreal ratio)
+{
+    w.ensurePolished();
+    QImage image(w.size() * ratio, QImage::Format_RGB32);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::black);
+    w.render(&image);
+    return image;
 }
 
 } // namespace
@@ -133,6 +182,68 @@ private slots:
         QVERIFY(raised != flat && sunken != flat);
         QCOMPARE(QColor(raised.pixel(0, 0)), QColor(Qt::white));
         QCOMPARE(QColor(sunken.pixel(119, 39)), QColor(Qt::white));
+    }
+
+    void pictureVariantFollowsTheRatio_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<qreal>("variantRatio");
+        QTest::newRow("1x: the file itself") << "picture.png" << 1.0 << "picture.png" << 1.0;
+        QTest::newRow("below 1: the file itself") << "picture.png" << 0.5 << "picture.png" << 1.0;
+        QTest::newRow("1.25: the next finer") << "picture.png" << 1.25 << "picture@1.5x.png" << 1.5;
+        QTest::newRow("1.5") << "picture.png" << 1.5 << "picture@1.5x.png" << 1.5;
+        QTest::newRow("1.75: the next finer") << "picture.png" << 1.75 << "picture@2x.png" << 2.0;
+        QTest::newRow("2") << "picture.png" << 2.0 << "picture@2x.png" << 2.0;
+        QTest::newRow("3: the finest there is") << "picture.png" << 3.0 << "picture@2x.png" << 2.0;
+        QTest::newRow("1.5 without a 1.5x: the 2x") << "only2x.png" << 1.5 << "only2x@2x.png" << 2.0;
+        QTest::newRow("no variants: the file itself") << "plain.png" << 2.0 << "plain.png" << 1.0;
+    }
+    void pictureVariantFollowsTheRatio()
+    {
+        QFETCH(QString, file);
+        QFETCH(qreal, ratio);
+        QFETCH(QString, variant);
+        QFETCH(qreal, variantRatio);
+        const PictureSet set;
+        const PictureVariant chosen = pictureVariant(set.path(file), ratio);
+        QCOMPARE(chosen.file, set.path(variant));
+        QCOMPARE(chosen.ratio, variantRatio);
+        // Loaded, it paints at the size of the 1x picture.
+        const QPixmap loaded = loadPicture(set.path(file), ratio);
+        QCOMPARE(loaded.devicePixelRatio(), variantRatio);
+        QCOMPARE(loaded.deviceIndependentSize(), QSizeF(PictureSet::Size));
+    }
+
+    void pictureBoxShowsTheVariantForItsRatio_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QString>("variant");
+        QTest::newRow("1x") << 1.0 << "picture.png";
+        QTest::newRow("1.5x") << 1.5 << "picture@1.5x.png";
+        QTest::newRow("2x") << 2.0 << "picture@2x.png";
+    }
+    void pictureBoxShowsTheVariantForItsRatio()
+    {
+        QFETCH(qreal, ratio);
+        QFETCH(QString, variant);
+        const PictureSet set;
+        PictureBox box;
+        box.resize(PictureSet::Size + QSize(4, 4)); // the picture and a margin of background
+        box.setBackground(Qt::white);
+        box.setPictureFile(set.path(QStringLiteral("picture.png")));
+        const QImage shown = renderAt(box, ratio).convertToFormat(QImage::Format_RGB32);
+        QImage expected = QImage(set.path(variant)).convertToFormat(QImage::Format_RGB32);
+        expected.setDevicePixelRatio(ratio);
+        // The variant, pixel for pixel, from the client area's corner (one
+        // frame pixel in: `ratio` device pixels, rounded up).
+        const int corner = qCeil(ratio);
+        QCOMPARE(shown.copy(QRect(QPoint(corner, corner), expected.size())), expected);
+        QCOMPARE(box.picture().devicePixelRatio(), ratio);
+        // Painted again at another ratio, it takes that ratio's variant.
+        renderAt(box, ratio == 2 ? 1.0 : 2.0);
+        QCOMPARE(box.picture().devicePixelRatio(), ratio == 2 ? 1.0 : 2.0);
     }
 
     void wrapping_data()

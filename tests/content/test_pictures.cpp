@@ -1,9 +1,11 @@
 // Every picture is drawn at its size and depth, and the embedded copies are
 // the ones the drawing code makes.
 
+#include <QCryptographicHash>
 #include <QGuiApplication>
 #include <QTest>
 
+#include "components/picture_box.h"
 #include "content/fonts/fonts.h"
 #include "content/pictures/pictures.h"
 #include "screens/question_layout.h"
@@ -24,6 +26,53 @@ QRect inkBounds(const QImage &image)
             if (image.pixel(x, y) != background)
                 bounds |= QRect(x, y, 1, 1);
     return bounds;
+}
+
+// A picture's pixels as red, green and blue bytes, row by row, whatever its
+// depth, for hashing.
+QByteArray pixelHash(const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (int y = 0; y < rgb.height(); ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < rgb.width(); ++x) {
+            const char bytes[3] = {char(qRed(line[x])), char(qGreen(line[x])), char(qBlue(line[x]))};
+            hash.addData(QByteArrayView(bytes, 3));
+        }
+    }
+    return hash.result().toHex();
+}
+
+// The aligned 2 x 2 blocks of a picture that are not of one colour. An
+// enlargement of a coarser picture, pixel by pixel, has none.
+int mixedBlocks(const QImage &image)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    int mixed = 0;
+    for (int y = 0; y + 1 < rgb.height(); y += 2)
+        for (int x = 0; x + 1 < rgb.width(); x += 2) {
+            const QRgb c = rgb.pixel(x, y);
+            mixed += rgb.pixel(x + 1, y) != c || rgb.pixel(x, y + 1) != c || rgb.pixel(x + 1, y + 1) != c;
+        }
+    return mixed;
+}
+
+// Mean difference a channel, 0 to 255, between a picture and a variant
+// brought back to its size: small when both show the same thing in place.
+double meanDifference(const QImage &picture, const QImage &variant)
+{
+    const QImage a = picture.convertToFormat(QImage::Format_RGB32);
+    const QImage b = variant.convertToFormat(QImage::Format_RGB32)
+                         .copy(QRect(QPoint(0, 0), (QSizeF(a.size()) * (variant.width() / double(a.width()))).toSize()))
+                         .scaled(a.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    qint64 sum = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += qAbs(qRed(p) - qRed(q)) + qAbs(qGreen(p) - qGreen(q)) + qAbs(qBlue(p) - qBlue(q));
+        }
+    return double(sum) / (3.0 * a.width() * a.height());
 }
 
 } // namespace
@@ -57,6 +106,91 @@ private slots:
         const QImage embedded(assetResourcePath(asset));
         QCOMPARE(embedded.size(), drawn.size());
         QCOMPARE(embedded.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
+    }
+
+    void onePixelPicturesAreAsFirstDrawn_data()
+    {
+        // The 1x pictures that also have finer variants, pixel for pixel as
+        // they were before those were drawn. A picture redrawn on purpose
+        // changes its line here with it.
+        QTest::addColumn<Asset>("asset");
+        QTest::addColumn<QByteArray>("sha256");
+        QTest::newRow("skip arrow") << Asset::SkipArrow
+                                    << QByteArray("6915ee32d3bd002c1b457ebee2b8402e04e3afe9524065326c9605261380c654");
+        QTest::newRow("main picture") << Asset::MainPicture
+                                      << QByteArray("f5c169f7753465ed6968067f62da5f8b3490feb8eb1ba11e94e07525758a0fb0");
+        QTest::newRow("information picture") << Asset::InformationPicture
+                                             << QByteArray("2876d9353e692c24b1103e5b560f1eebc87b5a5f9f338a082e635e5776b02ca2");
+        QTest::newRow("distribution chart") << Asset::DistributionChart
+                                            << QByteArray("e08854b82591345c7dc6524c44e51b8ed27fa620d6f30c827f8918b3b0818b96");
+    }
+    void onePixelPicturesAreAsFirstDrawn()
+    {
+        QFETCH(Asset, asset);
+        QFETCH(QByteArray, sha256);
+        QCOMPARE(pixelHash(drawAsset(asset)), sha256);
+        QCOMPARE(pixelHash(drawAsset(asset, 1)), sha256);
+    }
+
+    void finerVariants_data()
+    {
+        QTest::addColumn<Asset>("asset");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<double>("largestDifference");
+        // How far a variant brought back to 1x may stray from the 1x picture:
+        // the dithered and two-coloured ones differ most, in their fine grain.
+        const struct {
+            const char *name;
+            Asset asset;
+            double largestDifference;
+        } pictures[] = {
+            {"skip arrow", Asset::SkipArrow, 16}, // its lines at 1.5x: 2 pixels for 1.5
+            {"main picture", Asset::MainPicture, 12},
+            {"information picture", Asset::InformationPicture, 8},
+            {"distribution chart", Asset::DistributionChart, 12},
+        };
+        for (const auto &p : pictures)
+            for (qreal ratio : FinerRatios)
+                QTest::addRow("%s at %gx", p.name, ratio) << p.asset << ratio << p.largestDifference;
+    }
+    void finerVariants()
+    {
+        QFETCH(Asset, asset);
+        QFETCH(qreal, ratio);
+        QFETCH(double, largestDifference);
+        const QImage picture = drawAsset(asset);
+        const QImage variant = drawAsset(asset, ratio);
+        // That many times the size, rounded up, in the picture's depth.
+        QCOMPARE(variant.size(), QSize(qCeil(picture.width() * ratio), qCeil(picture.height() * ratio)));
+        QCOMPARE(variant.format(), picture.format());
+        if (picture.format() == QImage::Format_Indexed8)
+            QVERIFY(variant.colorCount() <= (asset == Asset::SkipArrow ? 16 : 256));
+        // Embedded under the name the picture box looks for.
+        const QString path = assetResourcePath(asset, ratio);
+        QCOMPARE(pictureVariant(assetResourcePath(asset), ratio).file, path);
+        QImage embedded = QImage(path).convertToFormat(QImage::Format_RGB32);
+        embedded.setDevicePixelRatio(1); // read from an "@2x" name, Qt marks it 2
+        QCOMPARE(embedded, variant.convertToFormat(QImage::Format_RGB32));
+        // The same picture, in the same place.
+        const double difference = meanDifference(picture, variant);
+        QVERIFY2(difference < largestDifference, qPrintable(QString::number(difference)));
+        // Drawn at its own pixels, not the 1x enlarged: at 2x a pixel-doubled
+        // picture would have every aligned 2 x 2 block of one colour.
+        if (ratio == 2) {
+            const int blocks = (variant.width() / 2) * (variant.height() / 2);
+            QVERIFY2(mixedBlocks(variant) > blocks / 100, qPrintable(QString::number(mixedBlocks(variant))));
+        }
+    }
+
+    void onlyTheFinerPicturesHaveVariants()
+    {
+        for (Asset f : {Asset::ProgramIcon, Asset::Figure27, Asset::Figure32, Asset::Figure33, Asset::Figure36,
+                        Asset::Figure47, Asset::Figure84}) {
+            QVERIFY(!hasFinerVariants(f));
+            QVERIFY(drawAsset(f, 2).isNull());
+            // The picture box then shows the 1x picture at every ratio.
+            QCOMPARE(pictureVariant(assetResourcePath(f), 2).file, assetResourcePath(f));
+        }
     }
 
     void figuresFitTheirBoxes_data()

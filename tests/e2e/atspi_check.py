@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 """Reads the running program's accessibility tree over AT-SPI, checks the
-names and roles a screen reader finds on a few screens, and answers a few
-questions through it. Runs inside its own D-Bus session (dbus-run-session)
-with the accessibility bus started here; needs Debian's python3-pyatspi.
+names and roles a screen reader finds on a few screens, and takes a whole
+test through it: three questions answered, the rest skipped with the arrow
+but the last, the age, and the results, whose two meters give their value,
+least and most. Runs inside its own D-Bus session (dbus-run-session) with
+the accessibility bus started here; needs Debian's python3-pyatspi.
 
     atspi_check.py BINARY
 """
@@ -67,6 +69,69 @@ def find(app, role, name, timeout=5):
     raise Failure(f"no showing {role} named {name!r}")
 
 
+def frame(app, name, timeout=10):
+    """The showing top-level window of that title. With many question
+    windows open, a search of the whole tree for each would take long: the
+    windows are the application's children, the newest last."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        for i in reversed(range(app.childCount)):
+            try:
+                node = app.getChildAtIndex(i)
+                if node is not None and node.name == name and node.getState().contains(pyatspi.STATE_SHOWING):
+                    return node
+            except Exception:
+                continue
+        time.sleep(0.05)
+    titles = []
+    for i in range(app.childCount):
+        try:
+            titles.append(app.getChildAtIndex(i).name)
+        except Exception:
+            continue
+    raise Failure(f"no showing window titled {name!r}; the windows: {titles[-6:]}")
+
+
+def next_window(app, count, timeout=10):
+    """The window opened after the application had count of them: the
+    newest, its last child. Returns it and the new count."""
+    deadline = time.time() + timeout
+    while time.time() < deadline:
+        try:
+            now = app.childCount
+            if now > count:
+                node = app.getChildAtIndex(now - 1)
+                if node.getRole() == pyatspi.ROLE_FRAME and node.getState().contains(pyatspi.STATE_SHOWING):
+                    return node, now
+        except Exception:
+            pass
+        time.sleep(0.05)
+    raise Failure(f"no window opened after the {count} there were")
+
+
+def find_all(top, role, timeout=5, count=1):
+    """The showing nodes of a role under one window, once there are count."""
+    deadline = time.time() + timeout
+    while True:
+        found = []
+        for node in walk(top):
+            try:
+                if node.getRole() == role and node.getState().contains(pyatspi.STATE_SHOWING):
+                    found.append(node)
+            except Exception:
+                continue
+        if len(found) >= count or time.time() > deadline:
+            return found
+        time.sleep(0.1)
+
+
+def meter_values(meter):
+    """Current, least and most value of a meter, through its Value interface."""
+    check("Value" in meter.get_interfaces(), f"the meter {meter.name!r} has no Value interface")
+    value = meter.queryValue()
+    return value.currentValue, value.minimumValue, value.maximumValue
+
+
 def press(node):
     action = node.queryAction()
     for i in range(action.nActions):
@@ -104,8 +169,37 @@ def main():
         box.queryEditableText().setTextContents("27")
         press(find(app, pyatspi.ROLE_PUSH_BUTTON, "Aceptar"))
 
-        find(app, pyatspi.ROLE_FRAME, "PREGUNTA 4")
-        press(find(app, pyatspi.ROLE_PUSH_BUTTON, "SALIR"))
+        # The rest skipped with the arrow, pressed as a screen reader does;
+        # the last one cannot be skipped past and is answered right.
+        # (Each skipped window stays open, so each skip adds one window; not
+        # every question window is titled PREGUNTA and its number.)
+        question = frame(app, "PREGUNTA 4")
+        count = app.childCount
+        for _ in range(4, 90):
+            press(find(question, pyatspi.ROLE_PUSH_BUTTON, "Pasar pregunta"))
+            question, count = next_window(app, count)
+        check(question.name == "PREGUNTA 90", f"the last question window is {question.name!r}")
+        press(find(question, pyatspi.ROLE_PUSH_BUTTON, "Verdadera"))
+        correct = 4  # questions 1, 2, 3 and 90
+
+        age = frame(app, "QORVANEL")
+        find(age, pyatspi.ROLE_TEXT, "TU EDAD en meses").queryEditableText().setTextContents("400")
+        press(find(age, pyatspi.ROLE_PUSH_BUTTON, "RESULTADOS"))
+
+        results = frame(app, "RESULTADOS")
+        find(results, pyatspi.ROLE_LABEL, str(correct))  # the count on the LED display
+        meters = find_all(results, pyatspi.ROLE_PROGRESS_BAR, count=2)
+        check(len(meters) == 2, f"{len(meters)} meters on the results, not 2")
+        expected = (float(correct), 0.0, 90.0)
+        deadline = time.time() + 5
+        while [meter_values(m) for m in meters] != [expected] * 2 and time.time() < deadline:
+            time.sleep(0.1)
+        for m in meters:
+            check(meter_values(m) == expected,
+                  f"the meter {m.name!r} reads (current, least, most) {meter_values(m)}, not {expected}")
+            check(m.name == f"{correct * 100 // 90}%", f"the meter is named {m.name!r}")
+        press(find(results, pyatspi.ROLE_PUSH_BUTTON, "CERRAR"))
+        press(find(frame(app, "QORVANEL"), pyatspi.ROLE_PUSH_BUTTON, "SALIR"))
         rc = program.wait(timeout=10)
         check(rc == 0, f"exit status {rc}")
         print("1 passed, 0 failed")

@@ -72,6 +72,58 @@ private slots:
         QCOMPARE(accessible(h, "Form92", "NiftoMeter1")->text(QAccessible::Name), QStringLiteral("50%"));
         QCOMPARE(accessible(h, "Form92", "tezlo")->text(QAccessible::Name), QStringLiteral("99"));
     }
+
+    void metersGiveTheirValues_data()
+    {
+        QTest::addColumn<int>("correct");
+        QTest::newRow("none right") << 0;
+        QTest::newRow("half") << 45;
+        QTest::newRow("one short of all") << 89;
+        QTest::newRow("all right") << 90;
+    }
+    void metersGiveTheirValues()
+    {
+        // Both meters fill to CorrectAnswers of the ninety: a screen reader
+        // reads the value, its least and its most, not only the percentage.
+        QFETCH(int, correct);
+        Harness h;
+        h.host.ShowScreen("MENTAL");
+        h.host.ShowScreen("Form91");
+        h.test().CorrectAnswers = correct;
+        QTest::keyClicks(h.widget("Form91", "tezlo"), "186");
+        h.click("Form91", "Command1");
+        QVERIFY(h.isShown("Form92"));
+        for (const char *meter : {"NiftoMeter1", "NiftoMeter2"}) {
+            QAccessibleInterface *a = accessible(h, "Form92", meter);
+            QVERIFY(a);
+            QAccessibleValueInterface *value = a->valueInterface();
+            QVERIFY2(value, meter);
+            QCOMPARE(value->currentValue().toInt(), correct);
+            QCOMPARE(value->minimumValue().toInt(), 0);
+            QCOMPARE(value->maximumValue().toInt(), 90);
+            QCOMPARE(a->text(QAccessible::Name), QStringLiteral("%1%").arg(correct * 100 / 90));
+        }
+    }
+
+    void theSkipArrowCanBePressed()
+    {
+        // Without a mouse: the arrow's "press" skips the question, as a click does.
+        Harness h;
+        QVERIFY(h.host.ShowScreen("Form1"));
+        QAccessibleInterface *a = accessible(h, "Form1", "Picture1");
+        QVERIFY(a && a->actionInterface());
+        QVERIFY(a->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        h.settle();
+        QVERIFY(h.isShown("Form2"));
+        QVERIFY(h.host.IsLoaded("Form1")); // skipped, not answered: it waits
+        QCOMPARE(int(h.test().CorrectAnswers), 0);
+        // The main picture reacts to no click, so it offers no press.
+        h.host.ShowScreen("MENTAL");
+        QAccessibleInterface *picture = accessible(h, "MENTAL", "Picture1");
+        QVERIFY(!picture->actionInterface()
+                || !picture->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    }
 };
 
 QORVANEL_TEST_MAIN(TestAccessibility)
