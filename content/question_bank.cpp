@@ -5,9 +5,10 @@
 //
 // Typed answers: the text of "numero" is fitted to the literal's width and
 // compared character by character, so "27 " accepts 27 with or without one
-// blank after it. The Second transform removes leading blanks (see
-// AcceptsEntry); the fitted width is kept, so an entry that began with a
-// blank still fails, as everywhere else.
+// blank after it. The Second transform removes the leading blanks of the
+// fitted text (see AcceptsEntry), which shortens it: nothing pads it again,
+// so an entry that began with a blank comes out shorter than the literal
+// and still fails, as everywhere else.
 
 #include "content/question_bank.h"
 
@@ -46,12 +47,13 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En esta serie ,¿cuál es el número siguiente?     3, 9 ,15 , 21....."},
      .answerLiteral = "27 ", .answerTransform = AnswerTransform::None, .acceptButton = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form4"},
-    // Every shoe has a sole. Loafers have no laces, flat shoes and trainers no real heel, most shoes no
-    // buckle, and many are made of cloth or plastic, not leather.
+    // Every tree has roots. Leaves are the strong lure (many trees lose them in winter), fruit, flowers and a
+    // nest are usual but not always there: they answer 'what trees often have'. Target 8.2: telling the
+    // necessary from the typical with words every 8-year-old knows. Level about 8.3; adult 6 s.
     {.number = 4, .screenName = "Form4", .caption = "PREGUNTA 4",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"Un zapato siempre tiene"},
-     .options = {{"Command1", "cordones"}, {"Command5", "tacón"}, {"Command3", "suela"}, {"Command4", "hebilla"}, {"Command2", "cuero"}},
+     .prompt = {"Un árbol siempre tiene"},
+     .options = {{"Command1", "hojas"}, {"Command5", "frutos"}, {"Command3", "raíces"}, {"Command4", "flores"}, {"Command2", "nido"}},
      .countedOption = "Command3",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form5"},
     // Each term is 3 less than the one before: 15 - 3 = 12.
@@ -92,39 +94,40 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form10"},
-    // A bird lives in a nest it builds; a bee lives in a hive. Honey is what the bee makes, the flower is where
-    // it feeds, the sting is a part of it: none is its home. Target 9.2: the relation (dwelling) has to be
-    // named among three associations. Level about 9.0; adult 8 s.
+    // April is followed by May; Thursday is followed by Friday. Lures: miércoles (the day before, the relation
+    // read backwards), sábado (two steps on), semana (what the days make up). Target 9.2: the relation 'the
+    // next one' has to be carried from months to days. Level about 9.2; adult 6 s.
     {.number = 10, .screenName = "Form10", .caption = "PREGUNTA 10",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows3x1,
-     .prompt = {"PÁJARO es a NIDO como ABEJA es a..."},
-     .options = {{"Command1", "colmena"}, {"Command4", "miel"}, {"Command2", "flor"}, {"Command3", "aguijón"}},
+     .prompt = {"ABRIL es a MAYO como JUEVES es a..."},
+     .options = {{"Command1", "viernes"}, {"Command4", "miércoles"}, {"Command2", "semana"}, {"Command3", "sábado"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form11"},
-    // Nose, ear and tongue are sense organs (all on the head); the elbow is neither. Tongue is the lure for
-    // those who go by what is inside or outside the body. Target 9.4: a shared property, not a plain category
-    // (all four are body parts). Level about 9.2; adult 8 s.
+    // Whale, dolphin and orca are mammals that breathe air; the shark is a fish. All four live in the sea and
+    // are big, so the habitat does not single one out; orca is the lure (it is called a killer whale and looks
+    // fierce like a shark). Target 9.4: a class learnt at school, not the look. Level about 9.6; adult 6 s.
     {.number = 11, .screenName = "Form11", .caption = "PREGUNTA 11",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
      .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
-     .options = {{"Command3", "nariz"}, {"Command4", "codo"}, {"Command1", "oreja"}, {"Command2", "lengua"}},
+     .options = {{"Command3", "ballena"}, {"Command4", "tiburón"}, {"Command1", "delfín"}, {"Command2", "orca"}},
      .countedOption = "Command4",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form12"},
-    // The opposite of generous is stingy (tacaño). Kind, rich, cheerful and brave are not opposites of
-    // generous.
+    // The opposite of escaso (scarce) is abundante. Lures: poco and raro (near-synonyms, for a child who takes
+    // 'contrario' loosely), caro (what is scarce is often dear), pequeño (little in size). Target 9.6: a word
+    // a 9-10-year-old has met, with its own synonyms as lures. Level about 9.8; adult 6 s.
     {.number = 12, .screenName = "Form12", .caption = "PREGUNTA 12",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"¿Qué palabra significa lo contrario de GENEROSO?"},
-     .options = {{"Command1", "amable"}, {"Command2", "rico"}, {"Command4", "alegre"}, {"Command3", "tacaño"}, {"Command5", "valiente"}},
+     .prompt = {"¿Qué palabra significa lo contrario de ESCASO?"},
+     .options = {{"Command1", "poco"}, {"Command2", "raro"}, {"Command4", "caro"}, {"Command3", "abundante"}, {"Command5", "pequeño"}},
      .countedOption = "Command3",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form13"},
-    // Scissors, knife and saw cut; the hammer strikes and does not cut. All four are tools, so the category
-    // alone does not single one out; the knife is the lure (the only one from the kitchen). Target 9.8: the
-    // odd one is found by its use. Level about 9.6; adult 8 s.
+    // Ruler, thermometer and scales measure something (length, temperature, weight); the magnifying glass only
+    // makes things look bigger. Lures: termómetro (the only one from the doctor), regla (the only one from
+    // school). Target 9.8: the odd one by its use among four instruments. Level about 9.8; adult 8 s.
     {.number = 13, .screenName = "Form13", .caption = "PREGUNTA 13",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
      .prompt = {"En este grupo,¿qué objeto no corresponde?"},
-     .options = {{"Command3", "tijeras"}, {"Command4", "cuchillo"}, {"Command2", "martillo"}, {"Command1", "sierra"}},
+     .options = {{"Command3", "regla"}, {"Command4", "termómetro"}, {"Command2", "lupa"}, {"Command1", "balanza"}},
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form14"},
     // Bottle, glass, cup and jug hold a liquid; the strainer lets it through. Lures: glass and cup (the only
@@ -144,21 +147,20 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command1", "Toby es un perro grande."}, {"Command2", "Todos los perros negros son de Luis."}, {"Command3", "Toby es negro."}},
      .countedOption = "Command3",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form16"},
-    // A ship travels through water; a plane travels through air. The pilot drives it, the airport is where it
-    // stops (as a port is for a ship), clouds are things in the sky. Target 10.3: the medium has to be told
-    // from the lures that look like parallels. Level about 10.1; adult 8 s.
+    // A clock measures time; a thermometer measures temperature. Lures: grados (the unit, as hours are for a
+    // clock), fiebre (what it is used for at home), calor (only one end of what it measures). Target 10.3: the
+    // magnitude has to be told from its unit and its uses. Level about 10.3; adult 8 s.
     {.number = 16, .screenName = "Form16", .caption = "PREGUNTA 16",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"BARCO es a AGUA como AVIÓN es a..."},
-     .options = {{"Command3", "piloto"}, {"Command4", "aeropuerto"}, {"Command2", "nube"}, {"Command1", "aire"}},
+     .prompt = {"RELOJ es a TIEMPO como TERMÓMETRO es a..."},
+     .options = {{"Command3", "fiebre"}, {"Command4", "grados"}, {"Command2", "calor"}, {"Command1", "temperatura"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form17"},
-    // Monday, Tuesday and Wednesday are three days of reading: 3 x 5 = 15. The trap is 10, counting the two
-    // days from Monday to Wednesday instead of the three days read. Target 10.5: a product plus a counting
-    // trap that catches many 9-year-olds. Level about 10.3; adult 12 s.
+    // Four pieces need three cuts: 3 x 5 = 15. The trap is 20 (one cut per piece). Target 10.5: the
+    // cuts-and-pieces step catches about half of 10-year-olds. Level about 10.7; adult 12 s.
     {.number = 17, .screenName = "Form17", .caption = "PREGUNTA 17",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Ana lee 5\u00A0páginas cada día, empezando el lunes. ¿Cuántas páginas habrá leído en total al terminar el miércoles? Escribe solo el número."},
+     .prompt = {"Hacer un corte en un tronco lleva 5\u00A0minutos. ¿Cuántos minutos se tarda en cortar el tronco en 4\u00A0trozos? Escribe solo el número."},
      .answerLiteral = "15 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form18"},
     // Each term adds 13: 64 + 13 = 77.
@@ -167,13 +169,13 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Cuál es el número siguiente de esta serie?  12, 25, 38, 51, 64, ...  Escribe solo el número."},
      .answerLiteral = "77 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form19"},
-    // Every island has a coast, water all round it. Beaches, ports and inhabitants are usual but many islands
-    // lack them (cliffs, uninhabited islets). Beach is the strong lure for those who take the typical for the
-    // necessary. Target 10.8. Level about 10.6; adult 8 s.
+    // Every mountain has a top. Snow, trees and a river are usual on mountains but many lack them; nieve is the
+    // strong lure for those who take the picture-book mountain for the necessary. Target 10.8: easier words
+    // than row 51, same rule. Level about 10.6; adult 6 s.
     {.number = 19, .screenName = "Form19", .caption = "PREGUNTA 19",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"Una isla siempre tiene"},
-     .options = {{"Command3", "playa"}, {"Command4", "puerto"}, {"Command1", "costa"}, {"Command2", "habitantes"}},
+     .prompt = {"Una montaña siempre tiene"},
+     .options = {{"Command3", "nieve"}, {"Command4", "árboles"}, {"Command1", "cima"}, {"Command2", "río"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form20"},
     // The astronomer studies stars and planets scientifically. Lures: astrólogo (the look-alike word, who reads
@@ -185,30 +187,30 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "astronauta"}, {"Command3", "astrólogo"}, {"Command1", "meteorólogo"}, {"Command4", "astrónomo"}},
      .countedOption = "Command4",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21"},
-    // Snow, ice, hail and frost are water in solid form; vapour is water as a gas. Lures: hail or snow (the
-    // ones that fall from the sky), frost (the least common word). Target 11.2: the odd one by state of
-    // matter. Level about 11.0; adult 10 s.
+    // 16, 25, 36 and 49 are squares (4 x 4, 5 x 5, 6 x 6, 7 x 7); 30 is not. Lures: 49 (the largest, far from the
+    // others), 25 (the odd one read as 'ends in 5'; 30 is a multiple of 5 too). Target 11.2: the tables seen as
+    // squares. Level about 11.4; adult 12 s.
     {.number = 21, .screenName = "Form21", .caption = "PREGUNTA 21",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveCross,
-     .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
-     .options = {{"Command2", "nieve"}, {"Command3", "hielo"}, {"Command1", "granizo"}, {"Command4", "vapor"}, {"Command5", "escarcha"}},
+     .prompt = {"En este grupo, ¿qué número no corresponde?"},
+     .options = {{"Command2", "25"}, {"Command3", "16"}, {"Command1", "36"}, {"Command4", "30"}, {"Command5", "49"}},
      .countedOption = "Command4",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form22"},
-    // Hunger goes away by eating; sleepiness goes away by sleeping. Soñar is the look-alike lure (sueño ->
-    // soñar), bed and night are only associations. Target 11.3: a need and the act that ends it, with a
-    // tempting word-form lure. Level about 11.2; adult 10 s.
+    // A step is one of the equal units a staircase is made of; a link is one unit of a chain. Lures: anillo (a
+    // link looks like a ring), hierro (what it is made of), candado (what a chain goes with). Target 11.3: a
+    // less common word and a part-to-whole relation. Level about 11.5; adult 8 s.
     {.number = 22, .screenName = "Form22", .caption = "PREGUNTA 22",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"HAMBRE es a COMER como SUEÑO es a..."},
-     .options = {{"Command1", "cama"}, {"Command2", "dormir"}, {"Command3", "soñar"}, {"Command4", "noche"}},
+     .prompt = {"ESCALÓN es a ESCALERA como ESLABÓN es a..."},
+     .options = {{"Command1", "hierro"}, {"Command2", "cadena"}, {"Command3", "anillo"}, {"Command4", "candado"}},
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form23"},
-    // The series runs through the consonants in order, leaving out the vowels: C D (e) F G H (i) J. Reading
-    // only the steps (+1, +2, +1, +1) gives I, the lure. Target 11.5: the rule is a property of the letters,
-    // not a fixed step. Level about 11.4; adult 15 s.
+    // The steps alternate +2 and +1 (A C D F G I), so next is I + 1 = J; read as 'every third letter left out'
+    // (B, E, H missing) it is J as well. Lure: K (+2 again). No letter after I is near Ñ. Target 11.5:
+    // alternating steps. Level about 11.4; adult 15 s.
     {.number = 23, .screenName = "Form23", .caption = "PREGUNTA 23",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Qué letra sigue en esta serie?  C,\u00A0D,\u00A0F,\u00A0G,\u00A0H,\u00A0...  Escribe solo la letra."},
+     .prompt = {"¿Qué letra sigue en esta serie?  A,\u00A0C,\u00A0D,\u00A0F,\u00A0G,\u00A0I,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "J ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form24"},
     // Juan is 3 parts and his brother 1 part of 32: 32 / 4 = 8 (Juan 24). Lures: 16 (halving, as if 'double'),
@@ -227,12 +229,12 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué letra sigue en esta serie?  A,\u00A0D,\u00A0C,\u00A0F,\u00A0E,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "H ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form26"},
-    // The letters swing out from S, one more place each time: S, T (+1), R (-1), U (+2), Q (-2); the steps are
-    // +1, -2, +3, -4. Read as two series (S R and T U) the next is Q as well. Lure: V (going on upward). Target
-    // 12.1: a changing step in both directions. Level about 12.2; adult 20 s.
+    // Backwards from Z, the steps alternate -1 and -2: Z Y W V T S, so next is S - 2 = Q. Lures: R (-1 again),
+    // U (reading it forwards). The series stays above Ñ. Target 12.1: alternating steps run backwards. Level
+    // about 12.2; adult 20 s.
     {.number = 26, .screenName = "Form26", .caption = "PREGUNTA 26",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Qué letra sigue en esta serie?  S,\u00A0T,\u00A0R,\u00A0U,\u00A0...  Escribe solo la letra."},
+     .prompt = {"¿Qué letra sigue en esta serie?  Z,\u00A0Y,\u00A0W,\u00A0V,\u00A0T,\u00A0S,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "Q ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form27"},
     {.number = 27, .screenName = "Form27", .caption = "PREGUNTA 27",
@@ -250,12 +252,11 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form29"},
-    // Undo the steps backwards: 30 / 2 = 15, then 15 - 6 = 9 (check: (9 + 6) x 2 = 30). The trap is 12, undoing
-    // in the order given ((30 - 6) / 2). Target 12.6: working backwards through two steps. Level about 12.4;
-    // adult 20 s.
+    // Three children stand in front of Ana and five behind her: 3 + 1 + 5 = 9. The trap is 10 (4 + 6, counting
+    // Ana twice). Target 12.6: about half of 12-year-olds see the double count. Level about 12.5; adult 15 s.
     {.number = 29, .screenName = "Form29", .caption = "PREGUNTA 29",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Pensé un número, le sumé 6 y multipliqué el resultado por 2. Obtuve 30. ¿Qué número pensé? Escribe solo el número."},
+     .prompt = {"En una fila de niños, Ana es la cuarta contando desde delante y la sexta contando desde atrás. ¿Cuántos niños hay en la fila? Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form30"},
     // C-U-E-R-D-A in alphabetical order is A C D E R U; the third is D. Lures: E (third letter of the word as
@@ -294,12 +295,12 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Cuál es el número siguiente de esta serie?  2, 3, 5, 9, ...  Escribe solo el número."},
      .answerLiteral = "17", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form35"},
-    // Two series alternate: A D G J (+3) and Z X V T (-2, backwards); the ninth term belongs to the first:
-    // J + 3 = M. Lures: R (continuing the second series), L (J + 2). Target 13.7: two interleaved rules in
-    // opposite directions. Level about 13.6; adult 30 s.
+    // The steps grow by one: C D (+1) F (+2) I (+3), so next is I + 4 = M. Lures: L (+3 again), K (+2, the
+    // steps read as 1, 2, 1, 2). M is below Ñ. Target 13.7: a growing step on letters, counted in the head.
+    // Level about 13.5; adult 20 s.
     {.number = 35, .screenName = "Form35", .caption = "PREGUNTA 35",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Qué letra sigue en esta serie?  A,\u00A0Z,\u00A0D,\u00A0X,\u00A0G,\u00A0V,\u00A0J,\u00A0T,\u00A0...  Escribe solo la letra."},
+     .prompt = {"¿Qué letra sigue en esta serie?  C,\u00A0D,\u00A0F,\u00A0I,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "M ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form36"},
     {.number = 36, .screenName = "Form36", .caption = "PREGUNTA 36",
@@ -308,12 +309,12 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command4",
      .figure = Asset::Figure36,
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form37"},
-    // Two years ago Marta was 8 and her brother 8 / 2 = 4, so today he is 6. Lures: 5 (half of today's 10),
-    // 4 (forgetting to add the two years back). Target 14.0: a change of time frame before halving. Level
-    // about 13.8; adult 25 s.
+    // Pencil p and book p + 5 make 7, so 2p = 2, p = 1 and the book costs 6. The trap is 5 (book 5, pencil 2:
+    // a difference of 3, not 5). Target 14.0: the quick answer is wrong and about half of adolescents check
+    // it. Level about 14.2; adult 20 s.
     {.number = 37, .screenName = "Form37", .caption = "PREGUNTA 37",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Hace 2\u00A0años, Marta tenía el doble de años que su hermano. Hoy Marta tiene 10\u00A0años. ¿Cuántos años tiene hoy su hermano? Escribe solo el número."},
+     .prompt = {"Un libro y un lápiz cuestan juntos 7\u00A0euros. El libro cuesta 5\u00A0euros más que el lápiz. ¿Cuántos euros cuesta el libro? Escribe solo el número."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form38"},
     // Facing west, a half turn leaves you facing east; from east, 45 degrees to the left is north-east. Lures:
@@ -367,12 +368,12 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "silencio"}, {"Command3", "oscuridad"}, {"Command1", "ruido"}, {"Command4", "sombra"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form44"},
-    // Three ages averaging 20 add up to 60, so the third is 60 - 15 - 18 = 27. Lures: 20 (the average itself),
-    // 16,5 (averaging the two given). Target 15.2: an average turned into a total, which about half of
-    // adults do unaided. Level about 15.0; adult 30 s.
+    // Pages 14 to 40 both count: 40 - 14 + 1 = 27. The trap is 26 (the plain difference, which counts the
+    // gaps between pages); 25 answers leaving out both ends. Target 15.2: the quick subtraction pulls a bit
+    // under half of adults. Level about 15.0; adult 15 s.
     {.number = 44, .screenName = "Form44", .caption = "PREGUNTA 44",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"La edad media de tres hermanos es de 20\u00A0años. Dos de ellos tienen 15 y 18\u00A0años. ¿Cuántos años tiene el tercero? Escribe solo el número."},
+     .prompt = {"Empecé a leer un libro al principio de la página\u00A014 y acabo de terminar la página\u00A040. ¿Cuántas páginas he leído? Escribe solo el número."},
      .answerLiteral = "27", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form45"},
     // A map represents a territory; a score represents music. Notes are what a score is made of (as a map is
@@ -406,13 +407,13 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Seis máquinas iguales hacen 6\u00A0piezas en 6\u00A0minutos. ¿Cuántas piezas harán 9\u00A0máquinas iguales en 36\u00A0minutos? Escribe solo el número."},
      .answerLiteral = "54", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form49"},
-    // A cause leads to its effect; a premise leads to its conclusion. Hipótesis is a near-synonym of premise,
-    // an argument is the whole, a reason is another word for a cause, logic is the field. Target 16.1: an
-    // abstract relation among close words. Level about 16.3; adult 20 s.
+    // A prologue opens a book; an overture opens an opera. Preludio is a near-synonym of obertura (the same
+    // kind of thing, not what it opens), orquesta plays it, telón rises after it, final is the opposite end.
+    // Target 16.1: a less common word in a part-to-whole relation with a close lure. Level about 16.2; adult 15 s.
     {.number = 49, .screenName = "Form49", .caption = "Form49",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x1x2,
-     .prompt = {"CAUSA es a EFECTO como PREMISA es a..."},
-     .options = {{"Command2", "hipótesis"}, {"Command5", "argumento"}, {"Command4", "razón"}, {"Command1", "lógica"}, {"Command3", "conclusión"}},
+     .prompt = {"PRÓLOGO es a LIBRO como OBERTURA es a..."},
+     .options = {{"Command2", "preludio"}, {"Command5", "orquesta"}, {"Command4", "telón"}, {"Command1", "final"}, {"Command3", "ópera"}},
      .countedOption = "Command3",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form50"},
     // The day after the day after tomorrow is 3 days ahead, so today is Friday and Saturday is in 1 day.
@@ -470,12 +471,12 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Seis obreros tardarían 40\u00A0días en levantar un muro. Al cabo de 20\u00A0días se marchan tres de ellos y los otros siguen al mismo ritmo. ¿Cuántos días dura la obra en total, contados desde el principio? Escribe solo el número."},
      .answerLiteral = "60", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form57"},
-    // A letter followed by the next letter of the alphabet: C D and G H, so 2. B A, F E and J I are the reverse
-    // order (counting them gives 5) and D F, E G, I K skip a letter. Target 17.5: one rule, checked pair by pair
-    // with the alphabet in mind; ~35 s.
+    // Each term is the one before divided by 6, 5, 4, 3 in turn, so next is 4 / 2 = 2. No step fits (the drops
+    // are 1200, 192, 36, 8). Lures: 1 (4 / 4, a ratio read as fixed), 0 (4 - 4). Target 17.5: the divisors
+    // have to be found behind an awkward first ratio. Level about 17.2; adult 40 s.
     {.number = 57, .screenName = "Form57", .caption = "PREGUNTA 57",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Cuántas veces va una letra seguida inmediatamente de la siguiente del alfabeto, como en M N? Escribe solo el número de veces que ocurre.                                 B A C D F E G H J I K"},
+     .prompt = {"¿Cuál es el número siguiente de esta serie? Escribe solo el número.                                 1440,\u00A0240,\u00A048,\u00A012,\u00A04,\u00A0..."},
      .answerLiteral = "2 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form58",
      // Narrow enough that the run of blanks pushes the series onto a line of its own.
@@ -489,31 +490,32 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "lánguido"}, {"Command1", "melancólico"}, {"Command4", "irónico"}, {"Command3", "sombrío"}, {"Command5", "conciso"}},
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form59"},
-    // TIJERA sorted is A E I J R T; only R keeps its place (the fifth). The letters are all different, so the
-    // places are clear; a slip in sorting gives 0 or 2. Target 17.8: sorting in the head and comparing place by
-    // place; ~40 s.
+    // If two were left-handed, that pair would have no right-hander; so there is at most one, and at least one:
+    // exactly 1. The traps are 6 (half of them, 'one of each two') and 11 (taking it as 'all but one are
+    // right-handed' and answering for them). Target 17.8: one step of worst-case reasoning; ~40 s.
     {.number = 59, .screenName = "Form59", .caption = "PREGUNTA 59",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Si se ordenan alfabéticamente las letras de la palabra TIJERA, ¿cuántas letras quedan en el mismo lugar que ocupaban? Escribe solo el número."},
+     .prompt = {"En una reunión hay 12\u00A0personas; cada una es zurda o diestra. Al menos una es zurda. De cada dos personas, sean cuales sean, al menos una es diestra. ¿Cuántas personas zurdas hay? Escribe solo el número."},
      .answerLiteral = "1 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form60"},
-    // Shadow, silence, darkness and penumbra are each the lack of something (of light or of sound); an echo is a
-    // sound that is there. Three are about light and two about sound, so no sense singles one out; penumbra (the
-    // only 'partial' one) and silencio (the only total lack of sound) are the lures. Target 18.0; ~25 s.
+    // Melting, freezing, boiling and condensing are changes of state, undone by heating or cooling; rusting makes
+    // a new substance, the only chemical change. Heat splits the others 2 : 2 (fundir, hervir take it; congelar,
+    // condensar give it off), so no lure singles one out: each lure answers a half-seen temperature rule.
+    // Target 18.0: the physical/chemical distinction must be found; ~25 s.
     {.number = 60, .screenName = "Form60", .caption = "PREGUNTA 60",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
      .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
-     .options = {{"Command4", "sombra"}, {"Command1", "silencio"}, {"Command2", "oscuridad"}, {"Command3", "penumbra"}, {"Command5", "eco"}},
+     .options = {{"Command4", "congelar"}, {"Command1", "hervir"}, {"Command2", "fundir"}, {"Command3", "condensar"}, {"Command5", "oxidar"}},
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form61",
      .opaquePrompt = true},
-    // The differences are 1, 4, 9, 16, the squares, so the next is 25: 33 + 25 = 58. 49 repeats the last
-    // difference, 66 and 65 follow the near-doubling of the last steps, 57 grows the differences by 8. Target
-    // 18.2: a second-order rule hidden behind doubling-like steps; ~40 s.
+    // Each term is the sum of the three before it (6 + 11 + 20 = 37), so 11 + 20 + 37 = 68. 57 adds only the last
+    // two, 74 doubles, 54 repeats the last difference and 70 doubles the differences minus one (3, 5, 9, 17, 33),
+    // which fails at the start. Target 18.2: a three-term rule behind near-doubling steps; ~60 s.
     {.number = 61, .screenName = "Form61", .caption = "PREGUNTA 61",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x3,
-     .prompt = {"En esta serie, ¿cuál es el número siguiente?  3, 4, 8, 17, 33, ..."},
-     .options = {{"Command2", "66"}, {"Command5", "49"}, {"Command3", "65"}, {"Command1", "58"}, {"Command4", "57"}},
+     .prompt = {"En esta serie, ¿cuál es el número siguiente?  1, 2, 3, 6, 11, 20, 37, ..."},
+     .options = {{"Command2", "57"}, {"Command5", "70"}, {"Command3", "74"}, {"Command1", "68"}, {"Command4", "54"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form62"},
     // A conclusion is the judgment drawn from premises; a diagnosis is the judgment drawn from symptoms.
@@ -534,22 +536,22 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "abundante"}, {"Command4", "escaso"}, {"Command3", "exigente"}, {"Command5", "ninguna de las tres"}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form64"},
-    // A paradox is by definition an (apparent) contradiction. Many have no solution and no error (some are
-    // simply surprising truths), few are funny and most are statements, not questions: the lures answer what
-    // paradoxes often come with. Target 18.8: the abstract definition must be found; ~20 s.
+    // The angles add up to 180 degrees, so at most one is right or obtuse: every triangle has two acute angles.
+    // Iguales answers the isosceles picture (a scalene has none), distintos fails the equilateral, rectos and
+    // obtusos would pass 180. Target 18.8: the sum must be used as a bound; ~30 s.
     {.number = 64, .screenName = "Form64", .caption = "PREGUNTA 64",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x1x2,
-     .prompt = {"Una paradoja siempre tiene"},
-     .options = {{"Command4", "solución"}, {"Command5", "error"}, {"Command3", "humor"}, {"Command1", "contradicción"}, {"Command2", "pregunta"}},
+     .prompt = {"Todo triángulo tiene, como mínimo, dos ángulos"},
+     .options = {{"Command4", "iguales"}, {"Command5", "distintos"}, {"Command3", "rectos"}, {"Command1", "agudos"}, {"Command2", "obtusos"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form65"},
-    // A minute is 60 seconds, an hour 60 minutes and a degree of angle 60 minutes of arc; a metre is 100
-    // centimetres, the only one not divided by sixty. Minuto and hora (the two units of time) and grado (read as
-    // a temperature) are the lures; no dimension singles out one. Target 18.9; ~30 s.
+    // 169, 196 and 289 are squares (13, 14 and 17 squared); 226 is not. Every surface feature splits 2 : 2
+    // (odd/even, last digit 9/6, first digit 1/2) and the anagram 169/196 pairs two, so no lure is the one odd
+    // answer. Target 18.9: squares past 12 x 12 must be recognised; ~40 s.
     {.number = 65, .screenName = "Form65", .caption = "PREGUNTA 65",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"En este grupo, ¿qué unidad no corresponde?"},
-     .options = {{"Command3", "minuto"}, {"Command1", "hora"}, {"Command2", "metro"}, {"Command4", "grado"}},
+     .prompt = {"En este grupo, ¿qué número no corresponde?"},
+     .options = {{"Command3", "196"}, {"Command1", "289"}, {"Command2", "226"}, {"Command4", "169"}},
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form66"},
     // The four numbers add up to 4 x 7 = 28 and the five to 5 x 7,3 = 36,5, so the fifth is 8,5. The traps are
@@ -559,13 +561,13 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"La media de cuatro números es 7. Al añadir un quinto número, la media de los cinco pasa a ser 7,3. ¿Cuál es el quinto número? Escribe el resultado con coma decimal, por ejemplo 3,5."},
      .answerLiteral = "8,5", .answerTransform = AnswerTransform::None, .acceptButton = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67"},
-    // Two series alternate: 1, 3, 7, 13 (differences 2, 4, 6) and 10, 9, 8, 7; the next term belongs to the
-    // first: 13 + 8 = 21. 6 continues the wrong series, 19 repeats the difference 6, 15 adds 2 and 26 doubles.
-    // The series comes first, so it never wraps. Target 19.2: interleaving and growing differences at once; ~45 s.
+    // Each term is twice the last plus the one before (2 x 29 + 12 = 70), so 2 x 70 + 29 = 169. 140 doubles, 99
+    // adds the last two, 168 multiplies by the ratio of about 2,4 and 152 doubles the last difference. The series
+    // comes first, so it never wraps. Target 19.2: a two-term rule, with a near-miss lure at 168; ~60 s.
     {.number = 67, .screenName = "Form67", .caption = "PREGUNTA 67",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"1, 10, 3, 9, 7, 8, 13, 7, ...  ¿Cuál es el número siguiente en esta serie?"},
-     .options = {{"Command2", "19"}, {"Command4", "6"}, {"Command5", "21"}, {"Command1", "15"}, {"Command3", "26"}},
+     .prompt = {"1, 2, 5, 12, 29, 70, ...  ¿Cuál es el número siguiente en esta serie?"},
+     .options = {{"Command2", "140"}, {"Command4", "99"}, {"Command5", "169"}, {"Command1", "152"}, {"Command3", "168"}},
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "form68"},
     // The discounted price is 95 % of the old one: 1083 / 0,95 = 1140 (check: 5 % of 1140 is 57). Adding 5 %
@@ -601,13 +603,14 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Una mancha de algas duplica su tamaño cada día y, sola, tarda 6\u00A0días en cubrir un estanque. ¿Cuántos días tardan en cubrirlo dos manchas iguales a esa que empiezan a crecer a la vez? Escribe solo el número."},
      .answerLiteral = "5 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form72"},
-    // If A is equal to, parallel to, different from or perpendicular to B, then B is so to A; 'mayor que' turns
-    // round (B is smaller). The lures: distinto de (the only negative), igual a (the only one every thing has with
-    // itself), perpendicular a (not transitive, but neither is distinto). Target 20.2; ~40 s.
+    // If A is equal to, parallel to, different from or perpendicular to B, then B is so to A; 'múltiplo de' turns
+    // round (B is a divisor). Every other property splits them: reflexive and transitive (igual, paralelo,
+    // múltiplo) against neither (distinto, perpendicular); igual/distinto and paralelo/perpendicular pair as
+    // opposites. Target 20.2; ~40 s.
     {.number = 72, .screenName = "Form72", .caption = "PREGUNTA 72",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
      .prompt = {"En este grupo, ¿qué relación no corresponde?"},
-     .options = {{"Command4", "igual a"}, {"Command1", "mayor que"}, {"Command2", "paralelo a"}, {"Command3", "distinto de"}, {"Command5", "perpendicular a"}},
+     .options = {{"Command4", "igual a"}, {"Command1", "múltiplo de"}, {"Command2", "paralelo a"}, {"Command3", "distinto de"}, {"Command5", "perpendicular a"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form73",
      .promptName = "E"},
@@ -618,12 +621,13 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Un ciclista sube una cuesta a 20\u00A0km/h y la baja por el mismo camino a 60\u00A0km/h. ¿Cuál es su velocidad media en todo el recorrido, en km/h? Escribe solo el número."},
      .answerLiteral = "30", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form74"},
-    // The first letter moves three places, the second two and the third one (PRS: S T T; TPQ: W R R), so PPP is
-    // SRQ. P turns into S in one example and into R in the other, so no letter-for-letter code fits; RRR (P as
-    // R) and SSS (one shift for all) are the traps. All letters lie after O, clear of the Ñ. Target 20.5; ~60 s.
+    // The word is read backwards and its letters then move three, two and one places (PRT: TRP, WTQ; SPQ: QPS,
+    // TRT), so PPP is SRQ. Read forwards no shift fits (P goes to W, T to Q), no letter-for-letter code fits
+    // (P becomes Q and R), and every other position-to-position reading fails one example. All letters lie after
+    // O, clear of the Ñ. Target 20.5: two steps, the reversal hidden; ~90 s.
     {.number = 74, .screenName = "Form74", .caption = "PREGUNTA 74",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"En un código, PRS se escribe STT y TPQ se escribe WRR. ¿Cómo se escribe PPP en ese código? Escribe las tres letras seguidas, sin espacios."},
+     .prompt = {"En un código, PRT se escribe WTQ y SPQ se escribe TRT. ¿Cómo se escribe PPP en ese código? Escribe las tres letras seguidas, sin espacios."},
      .answerLiteral = "SRQ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form75"},
     // The code reverses the number and changes every digit d into 9 - d (305: 503, 496; 81726: 62718, 37281), so
@@ -668,12 +672,12 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Un tren de 250\u00A0metros tarda 10\u00A0segundos en pasar ante un poste y 32\u00A0segundos en cruzar un puente, desde que entra la locomotora hasta que sale el último vagón. ¿Cuántos metros mide el puente? Escribe solo el número."},
      .answerLiteral = "550", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80"},
-    // Two series alternate: 11, 13, 17, 23, 31 (differences 2, 4, 6, 8) and 2, 4, 8, 16, 32 (doubling); the
-    // next term is the first one's: 31 + 10 = 41. 64 doubles the wrong series and 39 repeats the difference 8.
-    // The series comes first, so it never wraps. Target 21.6: both rules must be found; ~60 s.
+    // The differences are the primes 3, 5, 7, 11, so the next is 28 + 13 = 41. The first four terms are n x n + 1
+    // (2, 5, 10, 17), a trap that breaks at 28 and pulls to 37; 39 repeats the difference 11 and 45 doubles the
+    // last gap. The series comes first, so it never wraps. Target 21.6; ~60 s.
     {.number = 80, .screenName = "Form80", .caption = "PREGUNTA 80",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"11, 2, 13, 4, 17, 8, 23, 16, 31, 32, ...  ¿Cuál es el número siguiente en esta serie? Escribe solo el número."},
+     .prompt = {"2, 5, 10, 17, 28, ...  ¿Cuál es el número siguiente en esta serie? Escribe solo el número."},
      .answerLiteral = "41", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81"},
     // 'Abstruso' means hard to understand; its opposite is 'diáfano' (clear, transparent). Confuso is a synonym
@@ -707,22 +711,22 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command3",
      .figure = Asset::Figure84,
      .skipPicture = "Picture3", .skipLabel = "Label2", .nextScreen = "Form85"},
-    // The rich who are happy sing, and being rich they are not poets, so some who sing are not poets. Nothing
-    // stops a poor poet from being happy, or every poet from singing, so the other two do not follow; they
-    // chain the negatives the way people expect. Target 22.4: three premises, one valid chain; ~60 s.
+    // Some voter does not pay, and every voter is a member, so some member does not pay. 'Todos los socios
+    // pueden votar' turns the 'only' round; 'Algunos que no pagan no son socios' is the belief the story invites
+    // but nothing forces it. Target 22.4: two negatives to untangle; ~60 s.
     {.number = 85, .screenName = "Form85", .caption = "PREGUNTA 85",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::ThreeColumn,
-     .prompt = {"Ningún poeta es rico. Algunos ricos son felices. Todos los felices cantan. ¿Qué afirmación es necesariamente cierta?"},
-     .options = {{"Command3", "Ningún poeta es feliz."}, {"Command2", "Algunos que cantan no son poetas."}, {"Command1", "Algunos poetas no cantan."}},
+     .prompt = {"En un club, nadie que no sea socio puede votar, y no todos los que votan pagan la cuota. ¿Qué afirmación es necesariamente cierta?"},
+     .options = {{"Command3", "Todos los socios pueden votar."}, {"Command2", "Algunos socios no pagan la cuota."}, {"Command1", "Algunos que no pagan no son socios."}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form86"},
-    // A score is the written code from which a symphony is made; a genome is the code from which an organism
-    // is made. ADN is the material it is written in, gen a part of it (like a note) and célula where it is kept:
-    // each a close lure. Target 22.6: an abstract relation, code to what it builds; ~30 s.
+    // 'Alguno' holds in at least one case, 'todos' in every case; 'posible' is true in at least one case,
+    // 'necesario' in every one. Imposible answers the opposite (alguno : ninguno), probable a mere step up
+    // (alguno : muchos), dudoso the doubt. Target 22.6: quantifiers mapped onto modality; ~30 s.
     {.number = 86, .screenName = "Form86", .caption = "PREGUNTA 86",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"PARTITURA es a SINFONÍA como GENOMA es a..."},
-     .options = {{"Command5", "ADN"}, {"Command4", "organismo"}, {"Command1", "gen"}, {"Command2", "célula"}},
+     .prompt = {"ALGUNO es a TODOS como POSIBLE es a..."},
+     .options = {{"Command5", "imposible"}, {"Command4", "necesario"}, {"Command1", "probable"}, {"Command2", "dudoso"}},
      .countedOption = "Command4",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form87"},
     // Same direction: the relative speed is 90 - 18 = 72 km/h = 20 m/s, and the front train must gain both
@@ -733,28 +737,29 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Un tren de 200\u00A0m a 90\u00A0km/h adelanta a otro de 100\u00A0m que va a 18\u00A0km/h en el mismo sentido. ¿Cuántos segundos pasan desde que el primero alcanza la cola del segundo hasta que lo deja atrás del todo? Escribe solo el número."},
      .answerLiteral = "15", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form88"},
-    // Each hour the fast one does 1/2 and the slow one 1/3, so they share the job 3 : 2 and the slow one does
-    // 2/5. The traps are 1/3 (its share of an hour), 3/5 (the fast one's) and 1/2. Target 22.9; ~60 s.
+    // Unseen, the first ball changes nothing: 3/5 x 2/4 + 2/5 x 1/4 = 8/20 = 2/5, as for the first draw. The
+    // traps are 1/4 (as if a blue were gone), 1/2 (the two cases taken as equal) and 1/3. Target 22.9: the
+    // symmetry goes against intuition, and the case sum is long; ~70 s.
     {.number = 88, .screenName = "Form88", .caption = "PREGUNTA 88",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Una impresora hace un trabajo en 2\u00A0horas y otra lo hace en 3\u00A0horas. Si trabajan juntas hasta acabarlo, ¿qué fracción del trabajo hace la más lenta? Escribe la fracción simplificada con una barra, por ejemplo 3/4."},
+     .prompt = {"Una bolsa tiene 3\u00A0bolas rojas y 2\u00A0azules. Se saca una bola y se tira sin mirarla; después se saca otra. ¿Qué probabilidad hay de que esta segunda sea azul? Escribe la fracción simplificada con una barra, por ejemplo 3/4."},
      .answerLiteral = "2/5 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form89"},
-    // 127, 137, 139 and 149 are prime; 143 = 11 x 13 is not. None is divisible by 2, 3, 5 or 7, so the quick
-    // tests show nothing and only trying 11 finds it; each prime is a lure for whoever gives up. Target 23.2:
-    // primality of three-digit numbers in the head; ~60 s.
+    // The minute hand gains 11 laps on the hour hand in 12 hours and passes each right angle twice per lap: 22.
+    // 24 is 'twice an hour', 12 'once an hour', 44 counts four per lap and 23 'loses one at three o'clock'; at
+    // both ends the hands overlap, so no end is in doubt. Target 23.2: the relative lap is the insight; ~90 s.
     {.number = 89, .screenName = "Form89", .caption = "PREGUNTA 89",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"En este grupo, ¿qué número no corresponde?"},
-     .options = {{"Command5", "127"}, {"Command1", "137"}, {"Command4", "139"}, {"Command2", "149"}, {"Command3", "143"}},
+     .prompt = {"Entre las 12\u00A0del mediodía y las 12\u00A0de la noche, ¿cuántas veces forman un ángulo recto la aguja de las horas y la de los minutos de un reloj?"},
+     .options = {{"Command5", "24"}, {"Command1", "44"}, {"Command4", "12"}, {"Command2", "23"}, {"Command3", "22"}},
      .countedOption = "Command3",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form90"},
-    // UNA SEMANA TIENE MÁS DE DIEZ MIL MINUTOS: 7 x 24 x 60 = 10 080, so it is true, by a margin that guessing
-    // cannot see (most feel ten thousand is far more). The singular TIENE leaves SEMANA as the only subject.
-    // Target 23.2, though the two buttons give chance half the people; ~40 s.
+    // EL MILLONÉSIMO SEGUNDO DEL AÑO CAE EN ENERO: a day has 86 400 seconds, so a million is 11,6 days, 12 January:
+    // true, against the feeling that a million seconds is months. No other order of the words makes sense.
+    // Target 23.2, though the two buttons give chance half the people; ~45 s.
     {.number = 90, .screenName = "Form90", .caption = "PREGUNTA 90",
      .kind = QuestionKind::TrueFalse, .layout = QuestionLayout::TrueFalse,
-     .prompt = {TrueFalseInstruction, "MINUTOS SEMANA DIEZ TIENE MÁS UNA MIL DE"},
+     .prompt = {TrueFalseInstruction, "AÑO ENERO SEGUNDO CAE EL DEL MILLONÉSIMO EN"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form91"},

@@ -203,21 +203,6 @@ QList<QPointF> banner() { return {{-0.6, -1}, {0.95, -1}, {0.95, 0.15}, {-0.6, 0
 QList<QPointF> flagPole() { return {{-0.7, -1}, {-0.3, -1}, {-0.3, 1}, {-0.7, 1}}; }
 QList<QPointF> pennant() { return {{-0.3, -1}, {0.7, -0.55}, {-0.3, -0.1}}; }
 
-// Dots as on a die, for one to five: one in the middle, two and three on
-// the diagonal from the top left, four in the corners, five with the middle.
-QList<QPointF> dice(int count)
-{
-    constexpr double D = 0.45;
-    switch (count) {
-    case 1: return {{0, 0}};
-    case 2: return {{-D, -D}, {D, D}};
-    case 3: return {{-D, -D}, {0, 0}, {D, D}};
-    case 4: return {{-D, -D}, {D, -D}, {-D, D}, {D, D}};
-    case 5: return {{-D, -D}, {D, -D}, {0, 0}, {-D, D}, {D, D}};
-    default: return {};
-    }
-}
-
 // Dots in the banner, side by side in its middle.
 QList<QPointF> bannerDots(int count)
 {
@@ -252,11 +237,6 @@ Drawing polygonDrawing(QList<QPointF> points, Fill fill, Orientation orientation
     return [=](QPainter &painter, const QRect &box) { Cell(painter, box, orientation).polygon(points, fill); };
 }
 
-Drawing circleDrawing(Fill fill)
-{
-    return [=](QPainter &painter, const QRect &box) { Cell(painter, box).circle({0, 0}, 1, fill); };
-}
-
 // Several drawings in one cell, in order: later ones go over earlier ones.
 Drawing layered(std::initializer_list<Drawing> parts)
 {
@@ -275,7 +255,7 @@ Drawing dotsDrawing(QList<QPointF> centres, Fill fill, Orientation orientation =
     };
 }
 
-// A large outline shape with a small shape at its middle. For a triangle the
+// A large outline shape with small shapes at its middle. For a triangle the
 // middle is its centroid, lower than the centre of the cell.
 enum class Kind { Circle, Square, Triangle };
 
@@ -293,39 +273,69 @@ void drawKind(Cell &cell, Kind kind, double size, QPointF at, Fill fill)
     }
 }
 
-Drawing nested(Kind outer, Kind inner, Fill innerFill = Fill::Outline, Fill outerFill = Fill::Outline)
+// A large shape with `count` (one or two) small ones side by side at its
+// middle, small enough that two fit in a triangle.
+Drawing nestedRow(Kind outer, Kind inner, int count, Fill innerFill, Fill outerFill = Fill::Outline)
 {
     return [=](QPainter &painter, const QRect &box) {
         Cell cell(painter, box);
         drawKind(cell, outer, 1.0, {0, 0}, outerFill);
-        // The small shape's own middle goes on the big one's middle; a small
+        // The small shapes' own middles go on the big one's middle; a small
         // triangle's middle is below the centre of its box, so its box goes up.
         QPointF at = middleOf(outer);
         if (inner == Kind::Triangle)
-            at -= middleOf(Kind::Triangle) * 0.32;
-        drawKind(cell, inner, 0.32, at, innerFill);
+            at -= middleOf(Kind::Triangle) * 0.26;
+        for (int i = 0; i < count; ++i)
+            drawKind(cell, inner, 0.26, at + QPointF(0.34 * (2 * i - (count - 1)), 0), innerFill);
     };
 }
 
-// An outline banner on a black pole with `dots` black dots in the banner.
-Drawing bannerDrawing(int dots, Orientation orientation)
+// A banner on a pole with `dots` dots in the banner. Light: an outline
+// banner on a black pole with black dots; dark: black and white swapped, a
+// black banner with white dots on an outline pole.
+enum class Shade { Light, Dark };
+
+Drawing bannerDrawing(int dots, Orientation orientation, Shade shade = Shade::Light)
 {
-    return layered({polygonDrawing(bannerPole(), Fill::Solid, orientation),
-                    polygonDrawing(banner(), Fill::Outline, orientation),
-                    dotsDrawing(bannerDots(dots), Fill::Solid, orientation)});
+    const bool dark = shade == Shade::Dark;
+    return layered({polygonDrawing(banner(), dark ? Fill::Solid : Fill::Outline, orientation),
+                    polygonDrawing(bannerPole(), dark ? Fill::Outline : Fill::Solid, orientation),
+                    dotsDrawing(bannerDots(dots), dark ? Fill::Hole : Fill::Solid, orientation)});
 }
 
-// An outline house with `dots` black dots inside.
-Drawing houseDrawing(int dots, Orientation orientation)
+// A house with `dots` dots inside. Light: outline with black dots; dark: a
+// black house with white dots.
+Drawing houseDrawing(int dots, Orientation orientation, Shade shade = Shade::Light)
 {
-    return layered({polygonDrawing(house(), Fill::Outline, orientation),
-                    dotsDrawing(houseDots(dots), Fill::Solid, orientation)});
+    const bool dark = shade == Shade::Dark;
+    return layered({polygonDrawing(house(), dark ? Fill::Solid : Fill::Outline, orientation),
+                    dotsDrawing(houseDots(dots), dark ? Fill::Hole : Fill::Solid, orientation)});
+}
+
+// A polygon of `sides` sides with `dots` dots side by side across its
+// middle, not turned. Light: outline with black dots; dark: black with
+// white dots.
+Drawing dottedPolygon(int sides, int dots, Shade shade)
+{
+    QList<QPointF> row;
+    for (int i = 0; i < dots; ++i)
+        row << QPointF(0.52 * (i - (dots - 1) / 2.0), sides == 3 ? middleOf(Kind::Triangle).y() : 0.0);
+    const bool dark = shade == Shade::Dark;
+    return layered({polygonDrawing(regularPolygon(sides), dark ? Fill::Solid : Fill::Outline),
+                    dotsDrawing(row, dark ? Fill::Hole : Fill::Solid)});
+}
+
+// A drawing shrunk round the middle of its cell with one dot, never turned,
+// in a corner of the cell: (-1, -1) is the top left, (1, 1) the bottom right.
+Drawing withCornerDot(QList<QPointF> points, Fill fill, Orientation orientation, QPointF corner)
+{
+    return layered({polygonDrawing(scaled(points, 0.64, {0, 0}), fill, orientation),
+                    dotsDrawing({corner * 0.82}, Fill::Solid)});
 }
 
 // A tabbed square with a pennant flag at half size inside it, each turned
 // its own way. Light: an outline square round a black flag; dark: a black
 // square with the flag cut out in white.
-enum class Shade { Light, Dark };
 
 Drawing flagInFrame(Orientation frame, Orientation flag, Shade shade)
 {
@@ -468,141 +478,157 @@ QImage drawAnalogy(Asset asset, const Layout &layout, const std::array<Drawing, 
 // reading gives is not offered. Level: the mental age at which half the
 // people answer correctly; the seconds are an average adult's.
 
-// Rules: the drawing turns a quarter turn clockwise AND the outline becomes
-// solid black. The arrow is the same on both sides, so its turn reads the
-// same as any mirror that points it right, and the gable starts upright like
-// the arrow: every reading of the pair gives the same answer.
-// c) the black gable pointing right. a) turns but stays an outline, b) is
-// black but not turned, d) is black but turned the other way (points left),
-// e) is black but turned twice (points down).
-// Level 12.2 years; about 12 seconds.
+// Rules, three at once: the large drawing turns a quarter turn clockwise, it
+// becomes solid black, and the small dot in the corner, which never turns,
+// goes from the top left corner to the bottom left one. The arrow is the
+// same on both sides, so its turn reads the same as any mirror that points
+// it right; the gable and the dot start where the arrow and its dot start,
+// so every reading of the pair (the dot following the turn the other way,
+// or dropping down its side) gives the same answer.
+// c) the black gable pointing right with the dot at the bottom left. a)
+// turns and moves the dot but stays an outline, b) turns and blackens but
+// leaves the dot at the top left, d) turns the gable the other way (points
+// left), e) turns the dot with the gable (top right) instead of moving it
+// down.
+// Level 12.2 years; about 15 seconds.
 QImage figure27()
 {
-    return drawAnalogy(Asset::Figure27, {.termCell = 36, .choiceCell = 36, .shown = {301, 100}},
-                       {polygonDrawing(arrow(), Fill::Outline), polygonDrawing(arrow(), Fill::Solid, Clockwise),
-                        polygonDrawing(gable(), Fill::Outline)},
-                       {polygonDrawing(gable(), Fill::Outline, Clockwise), polygonDrawing(gable(), Fill::Solid),
-                        polygonDrawing(gable(), Fill::Solid, Clockwise),
-                        polygonDrawing(gable(), Fill::Solid, AntiClockwise),
-                        polygonDrawing(gable(), Fill::Solid, HalfTurn)});
+    const QPointF topLeft(-1, -1), bottomLeft(-1, 1), topRight(1, -1);
+    return drawAnalogy(Asset::Figure27, {.termCell = 40, .choiceCell = 40, .shown = {301, 100}},
+                       {withCornerDot(arrow(), Fill::Outline, Upright, topLeft),
+                        withCornerDot(arrow(), Fill::Solid, Clockwise, bottomLeft),
+                        withCornerDot(gable(), Fill::Outline, Upright, topLeft)},
+                       {withCornerDot(gable(), Fill::Outline, Clockwise, bottomLeft),
+                        withCornerDot(gable(), Fill::Solid, Clockwise, topLeft),
+                        withCornerDot(gable(), Fill::Solid, Clockwise, bottomLeft),
+                        withCornerDot(gable(), Fill::Solid, AntiClockwise, bottomLeft),
+                        withCornerDot(gable(), Fill::Solid, Clockwise, topRight)});
 }
 
-// Rules: the number of dots goes up by one AND black and white swap (the
-// outline shape becomes black, its black dots white). One dot becoming two
-// could also mean "twice as many" or "always two"; from three dots those
-// give six and two, and neither is offered, while "one more" gives four.
-// c) the black square with four white dots in its corners. a) adds the dot
-// but keeps the colours, b) swaps the colours but keeps three dots, d) adds
-// two dots (five), e) adds the one to the sides instead of the dots: a
-// black pentagon with three white dots.
-// Level 13.1 years; about 18 seconds.
+// Rules, three at once: the shape gains one side, it gains one dot, and
+// black and white swap (the outline shape becomes black, its black dots
+// white). The third drawing starts with other counts than the first, so
+// nothing can be copied: "always four sides" would give a square and
+// "always three dots" three dots, and neither is offered; "one side more,
+// one dot more" gives a hexagon with two dots.
+// c) the black hexagon with two white dots. a) adds the side and the dot
+// but keeps the colours, b) swaps and adds the dot but keeps five sides, d)
+// swaps and adds the side but keeps one dot, e) adds two sides (a
+// heptagon) instead of one.
+// Level 13.1 years; about 22 seconds.
 QImage figure32()
 {
-    return drawAnalogy(
-        Asset::Figure32, {.termCell = 36, .choiceCell = 36, .lettersAbove = true},
-        {layered({circleDrawing(Fill::Outline), dotsDrawing(dice(1), Fill::Solid)}),
-         layered({circleDrawing(Fill::Solid), dotsDrawing(dice(2), Fill::Hole)}),
-         layered({polygonDrawing(square(), Fill::Outline), dotsDrawing(dice(3), Fill::Solid)})},
-        {layered({polygonDrawing(square(), Fill::Outline), dotsDrawing(dice(4), Fill::Solid)}),
-         layered({polygonDrawing(square(), Fill::Solid), dotsDrawing(dice(3), Fill::Hole)}),
-         layered({polygonDrawing(square(), Fill::Solid), dotsDrawing(dice(4), Fill::Hole)}),
-         layered({polygonDrawing(square(), Fill::Solid), dotsDrawing(dice(5), Fill::Hole)}),
-         layered({polygonDrawing(regularPolygon(5), Fill::Solid), dotsDrawing(dice(3), Fill::Hole)})});
+    return drawAnalogy(Asset::Figure32, {.termCell = 36, .choiceCell = 36, .lettersAbove = true},
+                       {dottedPolygon(3, 2, Shade::Light), dottedPolygon(4, 3, Shade::Dark),
+                        dottedPolygon(5, 1, Shade::Light)},
+                       {dottedPolygon(6, 2, Shade::Light), dottedPolygon(5, 2, Shade::Dark),
+                        dottedPolygon(6, 2, Shade::Dark), dottedPolygon(6, 1, Shade::Dark),
+                        dottedPolygon(7, 2, Shade::Dark)});
 }
 
 // The P and the L at the size of the small candidates.
 constexpr double Shrunk = 0.6;
 
-// Rules: the shape turns a quarter turn clockwise AND shrinks to about half
-// its height. The P has no symmetry, so the pair shows a turn (not a mirror
-// image) and which way.
-// d) the small L turned clockwise: its bar lies along the top, its foot
-// hangs down on the left. a) is small but the mirror image (bar standing on
-// the right), b) small but turned the other way (bar along the bottom, foot
-// rising on the right), c) turned right but still large, e) small but not
-// turned.
-// Level 13.2 years; about 20 seconds.
+// Rules, three at once: the shape turns a quarter turn clockwise, shrinks
+// to about half its height, and the outline becomes solid black. The P has
+// no symmetry, so the pair shows a turn (not a mirror image) and which way.
+// d) the small black L turned clockwise: its bar lies along the top, its
+// foot hangs down on the left. a) is small and black but the mirror image
+// (bar standing on the right), b) small and black but turned the other way
+// (bar along the bottom, foot rising on the right), c) turned right and
+// black but still large, e) small and turned right but still an outline.
+// Level 13.2 years; about 22 seconds.
 QImage figure33()
 {
     const QList<QPointF> smallL = scaled(lShape(), Shrunk, {0, 0});
     return drawAnalogy(Asset::Figure33, {.termCell = 34, .choiceCell = 34},
-                       {polygonDrawing(pShape(), Fill::Solid),
+                       {polygonDrawing(pShape(), Fill::Outline),
                         polygonDrawing(scaled(pShape(), Shrunk, {0, 0}), Fill::Solid, Clockwise),
-                        polygonDrawing(lShape(), Fill::Solid)},
+                        polygonDrawing(lShape(), Fill::Outline)},
                        {polygonDrawing(smallL, Fill::Solid, Mirrored),
                         polygonDrawing(smallL, Fill::Solid, AntiClockwise),
                         polygonDrawing(lShape(), Fill::Solid, Clockwise),
                         polygonDrawing(smallL, Fill::Solid, Clockwise),
-                        polygonDrawing(smallL, Fill::Solid)});
+                        polygonDrawing(smallL, Fill::Outline, Clockwise)});
 }
 
-// Rules: the large outer shape and the small inner one change places (the
-// big circle round a small square becomes a big square round a small
-// circle) AND the small shape becomes black.
-// c) a big circle round a small black triangle. a) fills the small circle
-// but swaps nothing, b) swaps only half: the triangle goes inside but also
-// stays outside, d) swaps but leaves the small triangle an outline, e) swaps
-// but blackens the big circle instead (the small triangle shows white in it).
-// Level 13.8 years; about 22 seconds.
+// Rules, three at once: the large outer shape and the small inner one
+// change kinds (the big circle round a small square becomes a big square
+// round small circles), the small shape doubles into two side by side, and
+// the small shapes become black. The third drawing starts with one small
+// shape like the first, so "one more", "twice as many" and "always two"
+// all give two.
+// c) a big circle round two small black triangles. a) doubles and fills
+// the small circles but swaps nothing, b) swaps and fills but keeps one
+// small triangle, d) swaps and doubles but leaves the small triangles
+// outlines, e) swaps and doubles but blackens the big circle instead (the
+// small triangles show white in it).
+// Level 13.8 years; about 25 seconds.
 QImage figure36()
 {
     return drawAnalogy(Asset::Figure36, {.termCell = 36, .choiceCell = 38, .lettersAbove = true, .shown = {240, 111}},
-                       {nested(Kind::Circle, Kind::Square), nested(Kind::Square, Kind::Circle, Fill::Solid),
-                        nested(Kind::Triangle, Kind::Circle)},
-                       {nested(Kind::Triangle, Kind::Circle, Fill::Solid),
-                        nested(Kind::Triangle, Kind::Triangle, Fill::Solid),
-                        nested(Kind::Circle, Kind::Triangle, Fill::Solid),
-                        nested(Kind::Circle, Kind::Triangle, Fill::Outline),
-                        nested(Kind::Circle, Kind::Triangle, Fill::Hole, Fill::Solid)});
+                       {nestedRow(Kind::Circle, Kind::Square, 1, Fill::Outline),
+                        nestedRow(Kind::Square, Kind::Circle, 2, Fill::Solid),
+                        nestedRow(Kind::Triangle, Kind::Circle, 1, Fill::Outline)},
+                       {nestedRow(Kind::Triangle, Kind::Circle, 2, Fill::Solid),
+                        nestedRow(Kind::Circle, Kind::Triangle, 1, Fill::Solid),
+                        nestedRow(Kind::Circle, Kind::Triangle, 2, Fill::Solid),
+                        nestedRow(Kind::Circle, Kind::Triangle, 2, Fill::Outline),
+                        nestedRow(Kind::Circle, Kind::Triangle, 2, Fill::Hole, Fill::Solid)});
 }
 
-// Rules: the drawing is mirrored left to right (the banner stays at the top
-// of the pole, so it is not a half turn) AND it loses one dot. Two dots
-// becoming one could also mean "half" or "always one"; from three dots
-// neither gives a candidate, "one fewer" gives two.
-// c) the house, still standing, with its chimney on the left slope and two
-// dots. a) has two dots but is not mirrored (chimney on the right), b) is
-// turned half round instead (roof down), d) is mirrored but keeps three
-// dots, e) is turned upside down instead (roof down, chimney still on the
-// right-hand side).
-// Level 15.8 years; about 30 seconds.
+// Rules, three at once: the drawing is mirrored left to right (the banner
+// stays at the top of the pole, so it is not a half turn), it loses one
+// dot, and black and white swap (the outline part becomes black, the black
+// parts white). Two dots becoming one could also mean "half" or "always
+// one"; from three dots neither gives a candidate, "one fewer" gives two.
+// c) the black house, still standing, with its chimney on the left slope
+// and two white dots. a) swaps and loses the dot but is not mirrored
+// (chimney on the right), b) is turned half round instead (roof down), d)
+// is mirrored and swapped but keeps three dots, e) is mirrored and loses
+// the dot but keeps the colours (an outline house with black dots).
+// Level 15.8 years; about 35 seconds.
 QImage figure47()
 {
     return drawAnalogy(Asset::Figure47, {.termCell = 34, .choiceCell = 34},
-                       {bannerDrawing(2, Upright), bannerDrawing(1, Mirrored), houseDrawing(3, Upright)},
-                       {houseDrawing(2, Upright), houseDrawing(2, HalfTurn), houseDrawing(2, Mirrored),
-                        houseDrawing(3, Mirrored), houseDrawing(2, UpsideDown)});
+                       {bannerDrawing(2, Upright), bannerDrawing(1, Mirrored, Shade::Dark), houseDrawing(3, Upright)},
+                       {houseDrawing(2, Upright, Shade::Dark), houseDrawing(2, HalfTurn, Shade::Dark),
+                        houseDrawing(2, Mirrored, Shade::Dark), houseDrawing(3, Mirrored, Shade::Dark),
+                        houseDrawing(2, Mirrored)});
 }
 
 // Rules, three at once: the tabbed square turns a quarter turn clockwise,
-// the flag inside it turns a quarter turn the other way (anticlockwise), and
+// the flag inside it turns half round (it does not follow the square), and
 // black and white swap (the square becomes black, the flag white). Neither
 // drawing has any symmetry, so the pair fixes each turn. The third drawing
 // starts in other orientations than the first (its square a quarter turn
-// anticlockwise, its flag mirrored), so nothing can be copied from the
-// second drawing: the candidate that would look most like it is not offered.
+// anticlockwise, its flag a quarter turn clockwise), so nothing can be
+// copied from the second drawing. Every change is a turn and turns do not
+// depend on their order, so every reading gives the same candidate: A to B
+// applied to C, A to C applied to B, or the flag's turn counted against the
+// square's.
 // d) a black square with its tab on top nearer the right corner and a white
-// flag whose pole lies along the top with the pennant hanging down at its
-// left end. a) turns the flag clockwise like the square (pole along the
-// bottom, pennant pointing up at its right end), b) turns both right but
-// keeps the colours, c) mirrors the square instead of turning it (tab on the
-// right side nearer the top), e) turns the square anticlockwise like the
-// flag (tab underneath nearer the left corner).
+// flag whose pole lies along the bottom with the pennant rising at its
+// left end. a) turns the flag a quarter clockwise with the square instead
+// of half round (pole along the top), b) turns both right but keeps the
+// colours, c) mirrors the square instead of turning it (tab on the right
+// side nearer the top), e) mirrors the flag instead of turning it half
+// round (pole along the top, pennant hanging down at its left end).
 // Level 22.2 years; about 60 seconds.
 QImage figure84()
 {
     const Orientation square = AntiClockwise; // of the third drawing
-    const Orientation flag = Mirrored;
+    const Orientation flag = Clockwise;
     const Orientation squareTurned = then(square, Clockwise);
-    const Orientation flagTurned = then(flag, AntiClockwise);
+    const Orientation flagTurned = then(flag, HalfTurn);
     return drawAnalogy(Asset::Figure84, {.termCell = 36, .choiceCell = 40, .lettersAbove = true},
-                       {flagInFrame(Upright, Upright, Shade::Light), flagInFrame(Clockwise, AntiClockwise, Shade::Dark),
+                       {flagInFrame(Upright, Upright, Shade::Light), flagInFrame(Clockwise, HalfTurn, Shade::Dark),
                         flagInFrame(square, flag, Shade::Light)},
                        {flagInFrame(squareTurned, then(flag, Clockwise), Shade::Dark),
                         flagInFrame(squareTurned, flagTurned, Shade::Light),
                         flagInFrame(then(square, Mirrored), flagTurned, Shade::Dark),
                         flagInFrame(squareTurned, flagTurned, Shade::Dark),
-                        flagInFrame(then(square, AntiClockwise), flagTurned, Shade::Dark)});
+                        flagInFrame(squareTurned, then(flag, Mirrored), Shade::Dark)});
 }
 
 } // namespace
