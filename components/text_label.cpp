@@ -1,6 +1,7 @@
 #include "components/text_label.h"
 
 #include <QEvent>
+#include <QMouseEvent>
 #include <QPainter>
 
 #include "components/text_wrap.h"
@@ -50,6 +51,16 @@ void TextLabel::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange)
         update();
     QWidget::changeEvent(event);
+}
+
+void TextLabel::mousePressEvent(QMouseEvent *event)
+{
+    event->accept();
+}
+
+void TextLabel::mouseReleaseEvent(QMouseEvent *event)
+{
+    event->accept();
 }
 
 void TextLabel::paintEvent(QPaintEvent *)

@@ -24,6 +24,11 @@ public:
 protected:
     void paintEvent(QPaintEvent *) override;
     void changeEvent(QEvent *event) override;
+    // A label is part of its screen, not of the background behind it: a
+    // click on it stops here and does nothing, so it never reaches the
+    // window's background handler.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
 
 private:
     QString m_text;

@@ -7,10 +7,13 @@
 
 namespace qorvanel {
 
-int16_t quotient(int correctAnswers, int16_t ageMonths)
+int16_t quotient(int correctAnswers, AgeMonths ageMonths)
 {
+    // AgeMonths holds no age below 1: the division below is never by zero,
+    // and the result never leaves the 16 bits of the quotient.
+    Q_ASSERT(ageMonths >= 1);
     const int16_t mental = mentalAgeMonths(correctAnswers);
-    const int16_t age = qMin(ageMonths, AgeCapMonths);
+    const int16_t age = qMin(int16_t(ageMonths), AgeCapMonths);
     const double value = double(mental) / double(age) * 100.0;
     double rounded = std::round(value); // halves away from zero ...
     if (std::fabs(value - std::trunc(value)) == 0.5)
@@ -33,7 +36,7 @@ AgeReading readAgeMonths(const QString &text)
     }
     if (value == 0)
         return {std::nullopt, AgeProblem::Zero};
-    return {int16_t(value), AgeProblem::Empty};
+    return {AgeMonths::from(value), AgeProblem::Empty};
 }
 
 QString ageProblemMessage(AgeProblem problem)

@@ -56,11 +56,11 @@ private:
     void build(const ControlDefinition &c, QWidget *parent)
     {
         if (c.kind == ControlKind::Timer) {
-            auto *t = new QTimer(m_window);
+            auto *t = new QTimer(m_window->content());
             t->setInterval(c.interval);
             t->setProperty("interval", c.interval);
             const QString name = c.name;
-            QObject::connect(t, &QTimer::timeout, m_window, [d = dispatch, name] { d(name, EventType::Tick); });
+            QObject::connect(t, &QTimer::timeout, m_window->content(), [d = dispatch, name] { d(name, EventType::Tick); });
             if (c.interval > 0 && m_realTime)
                 t->start();
             m_window->timers.insert(c.name, t);
@@ -98,9 +98,9 @@ private:
             // Enter presses the button that has the focus, as Space does.
             b->setAutoDefault(true);
             b->setFocusPolicy(Qt::StrongFocus);
-            QObject::connect(b, &QPushButton::clicked, m_window, clicked);
+            QObject::connect(b, &QPushButton::clicked, m_window->content(), clicked);
             if (c.isDefault)
-                m_window->defaultButton = b;
+                m_window->content()->defaultButton = b;
             return b;
         }
         case ControlKind::TextBox: {
@@ -119,12 +119,12 @@ private:
             p->setBackground(qColor(c.backColor, QColor(192, 192, 192)));
             p->setPrintColor(qColor(c.foreColor));
             if (c.picture != Asset::None)
-                p->setPicture(assetPixmap(c.picture));
+                p->setPictureFile(assetResourcePath(c.picture)); // the variant for the ratio it is painted at
             if (!c.description.isEmpty())
                 p->setAccessibleName(c.description);
             // Only pictures with a handler (the skip arrows) act as buttons.
             p->setProperty("clickable", clickable(c.name));
-            QObject::connect(p, &PictureBox::clicked, m_window, clicked);
+            QObject::connect(p, &PictureBox::clicked, m_window->content(), clicked);
             build(c.children, p->container());
             return p;
         }
@@ -178,14 +178,16 @@ void buildControls(ScreenWindow *window, bool realTime, const ControlHandlers &h
     ControlBuilder builder(window, realTime, focusables);
     builder.dispatch = handlers.dispatch;
     builder.clickable = handlers.clickable;
-    builder.build(window->definition().controls, window);
+    builder.build(window->definition().controls, window->content());
 
     std::stable_sort(focusables.begin(), focusables.end(),
                      [](const Focusable &a, const Focusable &b) { return a.tabIndex < b.tabIndex; });
     for (size_t i = 1; i < focusables.size(); ++i)
         QWidget::setTabOrder(focusables[i - 1].widget, focusables[i].widget);
-    if (!focusables.empty())
+    if (!focusables.empty()) {
+        window->content()->initialFocus = focusables.front().widget;
         focusables.front().widget->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 } // namespace qorvanel

@@ -30,6 +30,7 @@ namespace qorvanel {
 QtHost::QtHost(ScreenCatalog catalog, EventSink &sink, QObject *parent)
     : QObject(parent), m_catalog(std::move(catalog)), m_sink(sink)
 {
+    qApp->installEventFilter(this);
 }
 
 QtHost::~QtHost()
@@ -47,30 +48,38 @@ void QtHost::warmUp()
     assetPixmap(Asset::SkipArrow);
 }
 
+void QtHost::applyGeometry(ScreenWindow *window)
+{
+    const ScreenDefinition &definition = window->definition();
+    const QRect outer = pixels(definition.rect);
+    const ClientSize twips = clientSize(definition);
+    const QSize client(pixels(twips.width), pixels(twips.height));
+    if (definition.borderStyle == BorderStyle::FixedSingle && definition.windowState != WindowState::Maximized)
+        window->setFixedSize(client);
+    else if (window->size() != client)
+        window->resize(client);
+    if (!window->isVisible())
+        window->move(outer.topLeft());
+}
+
 ScreenWindow *QtHost::create(const ScreenDefinition &definition)
 {
     auto *window = new ScreenWindow(this, definition);
     if (definition.icon != Asset::None)
         window->setWindowIcon(QIcon(assetResourcePath(definition.icon)));
 
-    QPointer<ScreenWindow> guard(window);
+    // Events find their screen through the content, which is the screen's
+    // wherever it stands: a late event for a screen gone finds it unloading.
+    QPointer<ScreenContent> content(window->content());
     buildControls(window, m_realTime,
-                  {.dispatch = [this, guard](const QString &control, EventType type) {
-                       if (guard)
-                           dispatch(guard, control, type);
+                  {.dispatch = [this, content](const QString &control, EventType type) {
+                       if (auto *w = content ? dynamic_cast<ScreenWindow *>(content->parentWidget()) : nullptr)
+                           dispatch(w, control, type);
                    },
                    .clickable = [this, name = definition.name](const QString &control) {
                        return m_sink.handles({name, control, EventType::Click});
                    }});
-
-    const QRect outer = pixels(definition.rect);
-    const ClientSize twips = clientSize(definition);
-    const QSize client(pixels(twips.width), pixels(twips.height));
-    if (definition.borderStyle == BorderStyle::FixedSingle && definition.windowState != WindowState::Maximized)
-        window->setFixedSize(client);
-    else
-        window->resize(client);
-    window->move(outer.topLeft());
+    applyGeometry(window);
     return window;
 }
 
@@ -97,17 +106,104 @@ bool QtHost::ShowScreen(const QString &screen)
     if (!guard || guard->unloading || m_ended)
         return true;
 
-    belongToMain(window);
     if (window->arranged()) {
         m_showOrder.removeAll(nullptr);
         m_showOrder.append(window);
+        // Inside a handler the window waits for the handler's end: if the
+        // handler also unloads the question it was called from, this screen
+        // moves into that window instead of mapping one of its own.
+        if (m_dispatchDepth > 0 && definition->windowState != WindowState::Maximized) {
+            m_pendingShows.append(window);
+            return true;
+        }
     }
-    if (definition->windowState == WindowState::Maximized)
+    showWindow(window);
+    return true;
+}
+
+void QtHost::showWindow(ScreenWindow *window)
+{
+    belongToMain(window);
+    if (window->definition().windowState == WindowState::Maximized)
         window->showMaximized();
     else
         window->show();
     bringToFront(window);
-    return true;
+}
+
+void QtHost::showPending()
+{
+    // The screens shown by the handler that just ended. A question window
+    // the handler unloaded takes the first of them in; the others get
+    // windows of their own; windows left over go.
+    const QList<QPointer<ScreenWindow>> pending = std::exchange(m_pendingShows, {});
+    for (const QPointer<ScreenWindow> &p : pending) {
+        if (!p || p->unloading || m_ended)
+            continue;
+        ScreenWindow *reused = nullptr;
+        for (const QPointer<ScreenWindow> &spare : std::as_const(m_spareWindows))
+            if (spare && spare->windowFlags() == p->windowFlags() && spare->isVisible() && !spare->isMinimized()) {
+                reused = spare.data();
+                break;
+            }
+        if (!reused) {
+            showWindow(p);
+            continue;
+        }
+        m_spareWindows.removeAll(reused);
+        const Asset icon = reused->definition().icon;
+        reused->exchangeScreens(*p);
+        // The screen now stands in the window that stays; the object it was
+        // created in holds what the unloaded screen left, never shown.
+        m_screens.insert(reused->name(), reused);
+        m_showOrder.removeAll(reused);
+        m_showOrder.replace(m_showOrder.indexOf(p), reused);
+        p->deleteLater();
+        if (reused->definition().icon != icon)
+            reused->setWindowIcon(QIcon(assetResourcePath(reused->definition().icon)));
+        applyGeometry(reused);
+        reused->freshContent = true;
+        reused->swallowRelease = false;
+        if (QWidget *first = reused->content()->initialFocus)
+            first->setFocus(Qt::OtherFocusReason);
+        bringToFront(reused);
+    }
+    for (const QPointer<ScreenWindow> &spare : std::exchange(m_spareWindows, {}))
+        if (spare) {
+            spare->hide();
+            spare->deleteLater();
+        }
+}
+
+bool QtHost::eventFilter(QObject *watched, QEvent *event)
+{
+    // After a question moved into the window of the one answered, the
+    // second click of a double click begun there reaches the new question's
+    // controls at the same place: it belongs to the screen before, and is
+    // dropped, release included. A press of its own makes the screen's
+    // double clicks its own again.
+    const QEvent::Type type = event->type();
+    if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonDblClick && type != QEvent::MouseButtonRelease)
+        return false;
+    if (!watched->isWidgetType())
+        return false;
+    auto *window = dynamic_cast<ScreenWindow *>(static_cast<QWidget *>(watched)->window());
+    if (!window)
+        return false;
+    switch (type) {
+    case QEvent::MouseButtonPress: window->freshContent = false; return false;
+    case QEvent::MouseButtonDblClick:
+        if (!window->freshContent)
+            return false;
+        window->swallowRelease = true;
+        return true;
+    default:
+        if (!window->swallowRelease)
+            return false;
+        window->swallowRelease = false;
+        window->freshContent = false;
+        return true;
+    }
 }
 
 void QtHost::bringToFront(ScreenWindow *window)
@@ -275,6 +371,13 @@ bool QtHost::UnloadScreen(const QString &screen)
     m_screensChanged = true;
     for (QTimer *t : std::as_const(window->timers))
         t->stop();
+    if (m_dispatchDepth > 0 && window->arranged() && window->isVisible() && !window->isMinimized()) {
+        // Its window may take in the screen the handler shows next: only
+        // the content goes now, and the window waits for the handler's end.
+        window->content()->hide();
+        m_spareWindows.append(window);
+        return true;
+    }
     window->hide();
     // Deleted once the event loop is back: the handler that unloaded its
     // own screen may still be running, and clicks already queued for the
@@ -308,6 +411,8 @@ void QtHost::dispatch(ScreenWindow *window, const QString &control, EventType ty
     ++m_dispatchDepth;
     m_sink.handle(event, window->values.get());
     --m_dispatchDepth;
+    if (m_dispatchDepth == 0 && !m_ended)
+        showPending();
     if (m_dispatchDepth == 0 && !m_ended) {
         if (m_screens.isEmpty())
             EndProgram();
@@ -424,8 +529,8 @@ bool QtHost::PrintText(const QString &screen, const QString &target, const QStri
         ScreenWindow *window = find(screen, "PrintText");
         if (!window)
             return false;
-        window->printed << text;
-        window->update();
+        window->content()->printed << text;
+        window->content()->update();
         return true;
     }
     auto *p = qobject_cast<PictureBox *>(findControl(screen, target, "PrintText"));
@@ -486,6 +591,12 @@ void QtHost::EndProgram()
         w->deleteLater();
     }
     m_screens.clear();
+    for (const QPointer<ScreenWindow> &spare : std::exchange(m_spareWindows, {}))
+        if (spare) {
+            spare->hide();
+            spare->deleteLater();
+        }
+    m_pendingShows.clear();
     emit programEnded();
     if (m_quitOnEnd)
         QCoreApplication::exit(0);
@@ -510,7 +621,7 @@ QWidget *QtHost::control(const QString &screen, const QString &control) const
 QStringList QtHost::printedLines(const QString &screen) const
 {
     ScreenWindow *window = m_screens.value(screen);
-    return window ? window->printed : QStringList();
+    return window ? window->content()->printed : QStringList();
 }
 
 QStringList QtHost::loadedScreens() const

@@ -69,10 +69,15 @@ signals:
 
 private:
     friend class ScreenWindow;
+    friend class ScreenContent;
     void dispatch(ScreenWindow *window, const QString &control, EventType type);
     ScreenWindow *find(const QString &screen, const char *operation) const;
     QWidget *findControl(const QString &screen, const QString &control, const char *operation) const;
     ScreenWindow *create(const ScreenDefinition &definition);
+    void applyGeometry(ScreenWindow *window);
+    void showWindow(ScreenWindow *window);
+    void showPending();
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void screenClosedByFrame(ScreenWindow *window);
 
     // The window arrangement (screens/window_arrangement.h), applied.
@@ -95,6 +100,8 @@ private:
     QList<QPointer<ScreenWindow>> m_showOrder; // the arranged windows, oldest first
     QPointer<ScreenWindow> m_front;            // the arranged window in front
     QPointer<QTimer> m_arrangeTimer;
+    QList<QPointer<ScreenWindow>> m_pendingShows; // shown by the running handler, not yet on the desktop
+    QList<QPointer<ScreenWindow>> m_spareWindows; // unloaded by it, their windows still up
     bool m_screensChanged = false; // since the windows were last arranged
     int m_dispatchDepth = 0;
     bool m_quitOnEnd = true;

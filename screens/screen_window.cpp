@@ -3,6 +3,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <utility>
 
 #include "screens/qt_host.h"
 #include "screens/units.h"
@@ -30,26 +31,24 @@ Qt::WindowFlags windowFlagsFor(const ScreenDefinition &definition)
     return Qt::Window;
 }
 
-ScreenWindow::ScreenWindow(QtHost *host, ScreenDefinition definition)
-    : QWidget(nullptr, windowFlagsFor(definition)), m_host(host), m_definition(std::move(definition))
+ScreenContent::ScreenContent(QtHost *host, const ScreenDefinition &definition)
+    : m_host(host), m_foreColor(definition.foreColor)
 {
-    setObjectName(m_definition.name);
-    setProperty("screen", m_definition.name);
-    setWindowTitle(m_definition.caption);
+    setObjectName(definition.name + QStringLiteral("-content"));
     QPalette pal = palette();
-    pal.setColor(QPalette::Window, qColor(m_definition.backColor, QColor(192, 192, 192)));
+    pal.setColor(QPalette::Window, qColor(definition.backColor, QColor(192, 192, 192)));
     setPalette(pal);
     setAutoFillBackground(true);
     setFont(qFont(FontSpec{}));
 }
 
-void ScreenWindow::paintEvent(QPaintEvent *event)
+void ScreenContent::paintEvent(QPaintEvent *event)
 {
     QWidget::paintEvent(event);
     if (printed.isEmpty())
         return;
     QPainter p(this);
-    p.setPen(qColor(m_definition.foreColor));
+    p.setPen(qColor(m_foreColor));
     p.setFont(font());
     const QFontMetrics metrics(font());
     int y = metrics.ascent();
@@ -59,30 +58,72 @@ void ScreenWindow::paintEvent(QPaintEvent *event)
     }
 }
 
-void ScreenWindow::mousePressEvent(QMouseEvent *event)
+void ScreenContent::mousePressEvent(QMouseEvent *event)
 {
     m_backgroundPressed = event->button() == Qt::LeftButton;
 }
 
-void ScreenWindow::mouseReleaseEvent(QMouseEvent *event)
+void ScreenContent::mouseReleaseEvent(QMouseEvent *event)
 {
     const bool click = m_backgroundPressed && event->button() == Qt::LeftButton
         && rect().contains(event->position().toPoint());
     m_backgroundPressed = false;
-    if (click)
-        m_host->dispatch(this, QString(), EventType::Click);
+    if (auto *window = dynamic_cast<ScreenWindow *>(parentWidget()); click && window)
+        m_host->dispatch(window, QString(), EventType::Click);
+}
+
+ScreenWindow::ScreenWindow(QtHost *host, ScreenDefinition definition)
+    : QWidget(nullptr, windowFlagsFor(definition)), m_host(host), m_definition(std::move(definition)),
+      m_content(new ScreenContent(host, m_definition))
+{
+    m_content->setParent(this);
+    applyDefinition();
+}
+
+void ScreenWindow::applyDefinition()
+{
+    setObjectName(m_definition.name);
+    setProperty("screen", m_definition.name);
+    setWindowTitle(m_definition.caption);
+    setPalette(m_content->palette());
+    setFont(m_content->font());
+}
+
+void ScreenWindow::exchangeScreens(ScreenWindow &other)
+{
+    std::swap(m_definition, other.m_definition);
+    std::swap(m_content, other.m_content);
+    std::swap(controls, other.controls);
+    std::swap(timers, other.timers);
+    std::swap(values, other.values);
+    std::swap(unloading, other.unloading);
+    std::swap(shelfSlot, other.shelfSlot);
+    for (ScreenWindow *w : {this, &other}) {
+        w->m_content->setParent(w);
+        w->m_content->setGeometry(w->rect());
+        w->m_content->show();
+        w->applyDefinition();
+    }
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent *event)
 {
     // The one default button of a screen is pressed by Enter wherever the
-    // focus is; a held key presses it once.
+    // focus is (keys the controls leave come up to the window); a held key
+    // presses it once.
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && defaultButton && !event->isAutoRepeat() && defaultButton->isVisibleTo(this)) {
-        defaultButton->animateClick();
+    QPushButton *button = m_content->defaultButton;
+    if (enter && button && !event->isAutoRepeat() && button->isVisibleTo(this)) {
+        button->animateClick();
         return;
     }
     QWidget::keyPressEvent(event);
+}
+
+void ScreenWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    m_content->setGeometry(rect());
 }
 
 void ScreenWindow::closeEvent(QCloseEvent *event)

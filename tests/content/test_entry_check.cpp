@@ -3,8 +3,11 @@
 #include <QTest>
 
 #include "content/question_bank.h"
+#include "tests/support/answer_key.h"
+#include "tests/support/harness.h"
 
 using namespace qorvanel;
+using namespace qorvanel::testing;
 
 class TestEntryCheck : public QObject {
     Q_OBJECT
@@ -83,18 +86,25 @@ private slots:
 
     void everyLiteralCountsAsTyped()
     {
-        // Typing exactly the keyed answer counts on every entry screen.
+        // Typing exactly the answer of the tests' own key counts on every
+        // entry screen, with or without the blanks fitting adds; the same
+        // answer with its last character changed does not.
         int entries = 0;
-        for (const QuestionScreen &q : questionBank()) {
-            if (q.kind != QuestionKind::TypedEntry)
+        for (const KeyRow &r : answerKey()) {
+            if (!r.typed())
                 continue;
             ++entries;
-            QVERIFY2(AcceptsEntry(q, q.answerLiteral), qPrintable(q.screenName));
-            QVERIFY2(AcceptsEntry(q, q.answerLiteral.trimmed()), qPrintable(q.screenName));
+            const QuestionScreen *q = findQuestion(r.screen);
+            QVERIFY2(q, qPrintable(r.screen));
+            QVERIFY2(AcceptsEntry(*q, r.literal), qPrintable(r.screen));
+            QVERIFY2(AcceptsEntry(*q, r.rightEntry()), qPrintable(r.screen));
+            QString other = r.rightEntry();
+            other.back() = other.back() == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+            QVERIFY2(!AcceptsEntry(*q, other), qPrintable(r.screen));
         }
         QCOMPARE(entries, 41);
     }
 };
 
-QTEST_APPLESS_MAIN(TestEntryCheck)
+QORVANEL_APPLESS_TEST_MAIN(TestEntryCheck)
 #include "test_entry_check.moc"

@@ -9,6 +9,7 @@
 #include "content/fonts/fonts.h"
 #include "content/pictures/pictures.h"
 #include "screens/question_layout.h"
+#include "tests/support/harness.h"
 
 using namespace qorvanel;
 
@@ -230,6 +231,6 @@ int main(int argc, char **argv)
     QGuiApplication app(argc, argv);
     qorvanel::registerFonts(qorvanel::FontSet::Pictures);
     TestPictures tc;
-    return QTest::qExec(&tc, argc, argv);
+    return qorvanel::testing::runFailingOnCriticals(&tc, argc, argv);
 }
 #include "test_pictures.moc"

@@ -4,6 +4,7 @@
 #include <QTest>
 
 #include "content/question_bank.h"
+#include "tests/support/harness.h"
 
 using namespace qorvanel;
 
@@ -102,5 +103,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestQuestionBank)
+QORVANEL_APPLESS_TEST_MAIN(TestQuestionBank)
 #include "test_question_bank.moc"

@@ -17,9 +17,12 @@ import sys
 import tempfile
 import time
 
+import results_check
 import window_scenarios
 
 SCREEN = (1024, 768)
+# Qt's double-click time (400 ms), and a little more.
+DOUBLE_CLICK_SECONDS = 0.45
 # What window management depends on is tested under each of these.
 WINDOW_MANAGERS = {
     "openbox": ["openbox"],
@@ -145,11 +148,19 @@ class Desktop:
         return last
 
     def click(self, x, y, repeat=1):
+        # Two clicks on one spot within the double-click time are a double
+        # click, which the program takes for one (its second click never
+        # answers the question that came up under it): a person reads the
+        # next question first, so the test waits as long.
+        last = getattr(self, "_last_click", None)
+        if last and abs(last[0] - x) <= 6 and abs(last[1] - y) <= 6:
+            time.sleep(max(0.0, last[2] + DOUBLE_CLICK_SECONDS - time.time()))
         self.run("xdotool", "mousemove", str(x), str(y))
         if repeat > 1:
             self.run("xdotool", "click", "--repeat", str(repeat), "--delay", "40", "1")
         else:
             self.run("xdotool", "click", "1")
+        self._last_click = (x, y, time.time())
 
     def type(self, text):
         self.run("xdotool", "type", "--delay", "20", text)
@@ -378,6 +389,7 @@ def scenario_full_run(d, binary, layout):
             shot = d.screenshot("results_perfect_run")
             check(count(d.pixels(shot, *controls["LedDisplay1"]), red) > 100, "the LED count is dark")
             check(count(d.pixels(shot, *controls["tezlo"]), red) > 50, "no quotient drawn")
+            check(*results_check.results_match(shot, controls, right=90, age=400))
             meter = d.pixels(shot, *controls["NiftoMeter1"])
             check(count(meter, red) > 0.6 * len(meter), "the meter is not full")
 
@@ -462,6 +474,7 @@ def main():
     probe_env = dict(os.environ, QT_QPA_PLATFORM="offscreen")
     layout = json.loads(subprocess.run([args.probe], capture_output=True, text=True, check=True,
                                        env=probe_env).stdout)
+    results_check.use_independent_key(layout, args.probe)
     passed = failed = 0
     with Desktop(args.out) as d:
         for scenario in SCENARIOS:
@@ -495,6 +508,15 @@ def main():
                     failed += 1
                     d.screenshot(f"failure_{wm}_{scenario.__name__}")
                     print(f"FAIL {name}: {e}")
+    if not args.only or args.only in "scenario_wayland_session":
+        started = time.time()
+        try:
+            window_scenarios.scenario_wayland_session(args.binary, args.out)
+            passed += 1
+            print(f"PASS scenario_wayland_session ({time.time() - started:.1f} s)")
+        except (Failure, window_scenarios.Failure) as e:
+            failed += 1
+            print(f"FAIL scenario_wayland_session: {e}")
     print(f"e2e: {passed} passed, {failed} failed")
     return 0 if failed == 0 else 1
 

@@ -94,8 +94,12 @@ def scenario_background_click(d, binary, layout, program):
               f"question 1 does not belong to the main screen: {transient.strip()}")
         d.screenshot(f"{d.wm}_after_background_click")
         d.click(x, y)
-        d.wait_window("PREGUNTA 2")
+        q2 = d.wait_window("PREGUNTA 2")
         d.wait_gone("PREGUNTA 1")
+        # Along the chain no window is mapped: question 2 stands in the
+        # window question 1 stood in.
+        check(q2 == q1, f"question 2 came in a new window ({q2}, not {q1})")
+        check(mapped(d, q2), "the window of questions 1 and 2 is not on the desktop")
         p.click("MENTAL", "Command4", main)
         p.ends_cleanly()
     finally:
@@ -213,3 +217,64 @@ def scenario_age_entry_background(d, binary, layout, program):
 
 WINDOW_SCENARIOS = [scenario_background_click, scenario_minimise, scenario_brought_forward,
                     scenario_age_entry_background]
+
+
+def scenario_wayland_session(binary, out):
+    """In a Wayland session with XWayland (weston's headless backend), the
+    program runs as an X client, where it can place its windows; a person
+    who asks for Wayland themselves gets it."""
+    import os
+    import shutil
+    import tempfile
+    if not shutil.which("weston"):
+        raise Failure("weston is missing (the test command installs it)")
+    runtime = tempfile.mkdtemp(prefix="qorvanel-wayland-")
+    os.chmod(runtime, 0o700)
+
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    env.update(XDG_RUNTIME_DIR=runtime)
+    log = open(os.path.join(out, "weston.log"), "w")
+    weston = subprocess.Popen(["weston", "--backend=headless-backend.so", "--xwayland", "--socket=qorvanel-wl",
+                               "--width=1024", "--height=768"], env=env, stdout=log, stderr=subprocess.STDOUT)
+    programs = []
+    try:
+        display = None
+        deadline = time.time() + 10
+        while time.time() < deadline and not display:
+            time.sleep(0.1)
+            with open(os.path.join(out, "weston.log")) as f:
+                m = re.search(r"xserver listening on display (:\d+)", f.read())
+            display = m.group(1) if m else None
+        check(display, "weston started no XWayland")
+        session = dict(env, WAYLAND_DISPLAY="qorvanel-wl", DISPLAY=display, XDG_SESSION_TYPE="wayland")
+
+        def on_x(title):
+            r = subprocess.run(["xdotool", "search", "--name", f"^{title}$"], env=session, capture_output=True,
+                               text=True, timeout=10)
+            return r.stdout.split()
+
+        def start(extra):
+            p = subprocess.Popen([binary], env=dict(session, **extra), stdout=subprocess.DEVNULL,
+                                 stderr=subprocess.DEVNULL)
+            programs.append(p)
+            return p
+
+        start({})
+        wait_until(lambda: on_x("TALVEREX"), "in a Wayland session the program is no X client", timeout=15)
+        programs.pop().kill()
+        wait_until(lambda: not on_x("TALVEREX"), "the program did not stop")
+        chosen = start({"QT_QPA_PLATFORM": "wayland"})
+        time.sleep(2)
+        check(chosen.poll() is None, "the program asked for Wayland did not start")
+        check(not on_x("TALVEREX"), "the person's choice of Wayland was not kept")
+
+    finally:
+        for p in programs:
+            p.kill()
+            p.wait()
+        weston.terminate()
+        try:
+            weston.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            weston.kill()
+        shutil.rmtree(runtime, ignore_errors=True)

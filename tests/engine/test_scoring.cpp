@@ -1,11 +1,22 @@
 // Scoring: the mental-age table, the cap, the rounding, and reading the age.
 
 #include <QTest>
+#include <type_traits>
 
 #include "content/mental_age.h"
 #include "engine/scoring.h"
+#include "tests/support/answer_key.h"
+#include "tests/support/harness.h"
 
 using namespace qorvanel;
+
+// An age below 1 month cannot reach quotient(): no int becomes an AgeMonths
+// but through AgeMonths::from().
+static_assert(!std::is_constructible_v<AgeMonths, int16_t>);
+static_assert(!std::is_convertible_v<int, AgeMonths>);
+static_assert(!std::is_invocable_v<decltype(&qorvanel::quotient), int, int16_t>);
+static_assert(std::is_invocable_v<decltype(&qorvanel::quotient), int, AgeMonths>);
+static_assert(!AgeMonths::from(0) && AgeMonths::from(1));
 
 class TestScoring : public QObject {
     Q_OBJECT
@@ -29,19 +40,78 @@ private slots:
         QTest::newRow("1 at 186: lowest adult") << 1 << 186 << 51;
         QTest::newRow("90 at 1: the largest") << 90 << 1 << 27800;
         QTest::newRow("cap at exactly 186") << 45 << 187 << 99;
+        // Division first, then the multiplication: the ratio is rounded to a
+        // double before it is multiplied, which decides these near-halves.
+        // Multiplying first gives the exact half, and the even neighbour.
+        //   4 correct: 98 months; 98 / 80 = 1.225, stored a little above,
+        //   x 100 = 122.50000000000001 -> 123 (9800 / 80 = 122.5 -> 122)
+        QTest::newRow("4 at 80: 123, not 122") << 4 << 80 << 123;
+        //   27 correct: 147; 147 / 120 = 1.225 again -> 123 (14700 / 120 -> 122)
+        QTest::newRow("27 at 120: 123, not 122") << 27 << 120 << 123;
+        //   30 correct: 153; 153 / 120 = 1.275, stored a little below,
+        //   x 100 = 127.49999999999999 -> 127 (15300 / 120 = 127.5 -> 128)
+        QTest::newRow("30 at 120: 127, not 128") << 30 << 120 << 127;
+        //   40 correct: 174; 174 / 80 = 2.175, below -> 217 (17400 / 80 = 217.5 -> 218)
+        QTest::newRow("40 at 80: 217, not 218") << 40 << 80 << 217;
+        //   43 correct: 181; 181 / 40 = 4.525, above -> 453 (18100 / 40 = 452.5 -> 452)
+        QTest::newRow("43 at 40: 453, not 452") << 43 << 40 << 453;
+        //   54 correct: 204; 204 / 160 = 1.275, below -> 127 (20400 / 160 = 127.5 -> 128)
+        QTest::newRow("54 at 160: 127, not 128") << 54 << 160 << 127;
+        // Exact halves in double precision, to the even neighbour, down and
+        // up; single precision would round each the other way.
+        //   34 correct: 162; 162 / 80 x 100 = 202.5 -> 202 (single: 203)
+        QTest::newRow("34 at 80: 202.5 to 202") << 34 << 80 << 202;
+        //   44 correct: 183; 183 / 40 x 100 = 457.5 -> 458 (single: 457)
+        QTest::newRow("44 at 40: 457.5 to 458") << 44 << 40 << 458;
+        //   51 correct: 197; 197 / 40 x 100 = 492.5 -> 492 (single: 493)
+        QTest::newRow("51 at 40: 492.5 to 492") << 51 << 40 << 492;
     }
     void quotient()
     {
         QFETCH(int, correct);
         QFETCH(int, age);
         QFETCH(int, iq);
-        QCOMPARE(int(qorvanel::quotient(correct, int16_t(age))), iq);
+        const std::optional<AgeMonths> months = AgeMonths::from(age);
+        QVERIFY(months);
+        QCOMPARE(int(*months), age);
+        QCOMPARE(int(qorvanel::quotient(correct, *months)), iq);
     }
 
     void doublePrecisionHalf()
     {
         // 94 / 80 * 100 is 117.5 in double precision: to even, 118.
-        QCOMPARE(int(qorvanel::quotient(2, 80)), 118);
+        QCOMPARE(int(qorvanel::quotient(2, *AgeMonths::from(80))), 118);
+    }
+
+    // Only an age of 1 to 32767 months has a quotient; the others cannot
+    // even be handed to quotient() (see the static_asserts above).
+    void agesWithoutAQuotient_data()
+    {
+        QTest::addColumn<int>("months");
+        QTest::addColumn<bool>("hasQuotient");
+        QTest::newRow("0") << 0 << false;
+        QTest::newRow("-1") << -1 << false;
+        QTest::newRow("-186") << -186 << false;
+        QTest::newRow("1") << 1 << true;
+        QTest::newRow("32767") << 32767 << true;
+        QTest::newRow("32768") << 32768 << false;
+        QTest::newRow("65536") << 65536 << false;
+    }
+    void agesWithoutAQuotient()
+    {
+        QFETCH(int, months);
+        QFETCH(bool, hasQuotient);
+        QCOMPARE(AgeMonths::from(months).has_value(), hasQuotient);
+    }
+
+    // Every entry of the program's mental-age table against the test's
+    // printed one, and no entry outside 1..90.
+    void mentalAgeTableAsPrinted()
+    {
+        for (int c = -2; c <= 92; ++c)
+            QVERIFY2(int(mentalAgeMonths(c)) == testing::referenceMentalAge(c),
+                     qPrintable(QStringLiteral("%1 correct: %2 months, the table says %3")
+                                    .arg(c).arg(mentalAgeMonths(c)).arg(testing::referenceMentalAge(c))));
     }
 
     void tableShape()
@@ -106,5 +176,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestScoring)
+QORVANEL_APPLESS_TEST_MAIN(TestScoring)
 #include "test_scoring.moc"

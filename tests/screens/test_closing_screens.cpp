@@ -1,6 +1,7 @@
 // The screens around the test: age entry, results, credits, information
 // and the sample walkthrough, through the real widgets.
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QSignalSpy>
@@ -205,8 +206,7 @@ private slots:
         h.click("ejemplo2", "Picture1");
         QVERIFY(h.isShown("EJEMPLO3"));
         h.click("EJEMPLO3", "Command1");
-        h.clickBackground("EJEMPLO3", {300, 250});
-        QVERIFY(h.isShown("EJEMPLO3") && h.isShown("MENTAL"));
+        QVERIFY(h.isShown("EJEMPLO3"));
         h.click("EJEMPLO3", "Picture1");
         QVERIFY(h.isShown("ejemplo4"));
         h.click("ejemplo4", "Command5");
@@ -214,6 +214,50 @@ private slots:
         QCOMPARE(h.host.loadedScreens(), QStringList{"MENTAL"});
         QVERIFY(!h.widget("MENTAL", "Command3")->isVisible());
         QCOMPARE(int(h.test().CorrectAnswers), 0);
+    }
+
+    // The third sample answers a click on its background, and only there, by
+    // bringing the main screen forward: in front of the sample while it is
+    // open, created afresh once the results have closed it.
+    void theThirdSampleAnswersItsBackground_data()
+    {
+        QTest::addColumn<QString>("label"); // empty: the background
+        QTest::addColumn<bool>("afterResults");
+        for (bool afterResults : {false, true}) {
+            const char *when = afterResults ? "after the results" : "main screen open";
+            QTest::addRow("background, %s", when) << QString() << afterResults;
+            for (const char *label : {"Label1", "Label2", "Label3", "Label4"})
+                QTest::addRow("%s, %s", label, when) << QString::fromLatin1(label) << afterResults;
+        }
+    }
+    void theThirdSampleAnswersItsBackground()
+    {
+        QFETCH(QString, label);
+        QFETCH(bool, afterResults);
+        Harness h;
+        h.host.ShowScreen("MENTAL");
+        h.click("MENTAL", "Command3");
+        h.click("EJEMPLO1", "Picture1");
+        h.click("ejemplo2", "Picture1");
+        QVERIFY(h.isShown("EJEMPLO3"));
+        if (afterResults) {
+            // The sample left open through a whole test.
+            reachAgeEntry(h, 45);
+            enterAge(h, "186");
+            QVERIFY(h.isShown("Form92") && !h.host.IsLoaded("MENTAL"));
+        }
+        QWidget *sample = h.host.window("EJEMPLO3");
+        QApplication::setActiveWindow(sample);
+        QCOMPARE(QApplication::activeWindow(), sample);
+        if (label.isEmpty())
+            h.clickBackground("EJEMPLO3", {sample->width() - 4, sample->height() - 4});
+        else
+            h.clickOver("EJEMPLO3", label);
+        const bool mainForward = label.isEmpty();
+        QVERIFY(h.isShown("EJEMPLO3"));
+        QCOMPARE(h.host.IsLoaded("MENTAL"), mainForward || !afterResults);
+        QCOMPARE(QApplication::activeWindow() == h.host.window("MENTAL"), mainForward);
+        QCOMPARE(int(h.test().CorrectAnswers), afterResults ? 45 : 0);
     }
 
     void closingTheLastScreenEndsTheProgram()

@@ -1,10 +1,11 @@
 // The main screen: its buttons, the test clock and the end of the program.
 
+#include <QLineEdit>
 #include <QSignalSpy>
 
 #include "components/label_3d.h"
 #include "components/led_display.h"
-#include "content/question_bank.h"
+#include "tests/support/answer_key.h"
 #include "tests/support/harness.h"
 
 using namespace qorvanel;
@@ -97,9 +98,9 @@ private slots:
         Harness h;
         h.host.ShowScreen("MENTAL");
         h.click("MENTAL", "Command1");
-        for (const QuestionScreen &q : questionBank())
+        for (const KeyRow &q : answerKey())
             if (q.number < 90)
-                h.click(q.screenName, q.skipPicture);
+                h.click(q.screen, q.skipPicture);
         QCOMPARE(h.host.loadedScreens().size(), 91); // the main screen, 89 skipped, question 90
         for (int i = 0; i < 2699; ++i)
             h.host.fireTick("MENTAL", "Timer1");
@@ -110,29 +111,58 @@ private slots:
         QVERIFY(h.host.loadedScreens().isEmpty());
     }
 
+    // Ticks and clicks interleave as the event queue delivers them: a person
+    // races through the questions, each click answering the one in front
+    // rightly, while the last seconds run out. Every click before the
+    // 2700th tick counts; the tick ends the program between two clicks, and
+    // the clicks after it, on the question that was waiting, reach nothing.
+    void theLimitEndsDuringABurstOfClicks_data()
+    {
+        QTest::addColumn<int>("ticksBefore");
+        QTest::addColumn<int>("clicksPerTick");
+        QTest::addColumn<int>("answered"); // worked out by hand: ticks left x clicks per tick
+        QTest::newRow("10 s left, a tick every 5 clicks") << 2690 << 5 << 50;
+        QTest::newRow("3 s left, a tick every 7 clicks") << 2697 << 7 << 21;
+        QTest::newRow("1 s left, a tick after the first click") << 2699 << 1 << 1;
+    }
     void theLimitEndsDuringABurstOfClicks()
     {
-        // Ticks and clicks interleave as the event queue delivers them; the
-        // 2700th tick ends the program between two clicks, and the clicks
-        // after it reach nothing.
+        QFETCH(int, ticksBefore);
+        QFETCH(int, clicksPerTick);
+        QFETCH(int, answered);
+        // The question waiting when the limit comes is a choice: a click on
+        // it would count with nothing typed, were it still taken.
+        QVERIFY(!keyRow(answered + 1).typed());
         Harness h;
+        QSignalSpy end(&h.host, &QtHost::programEnded);
         h.host.ShowScreen("MENTAL");
         h.click("MENTAL", "Command1");
-        for (int i = 0; i < 2690; ++i)
+        for (int i = 0; i < ticksBefore; ++i)
             h.host.fireTick("MENTAL", "Timer1");
-        int clicks = 0;
-        for (int i = 0; i < 40; ++i) {
-            if (QWidget *b = h.host.control("Form1", "Command1")) {
-                QTest::mouseClick(b, Qt::LeftButton);
-                ++clicks;
-            }
-            if (i % 4 == 0)
+        // The control that answers question n rightly, its answer typed in.
+        auto rightAnswer = [&h](int n) -> QWidget * {
+            const KeyRow &q = keyRow(n);
+            if (auto *box = qobject_cast<QLineEdit *>(h.host.control(q.screen, QStringLiteral("numero"))))
+                box->setText(q.rightEntry());
+            return h.host.control(q.screen, q.typed() ? q.acceptButton() : q.counted);
+        };
+        QPointer<QWidget> waiting; // the answer in front when the limit came
+        int endedAfter = 0;
+        for (int n = 1; n <= 60; ++n) {
+            QWidget *button = h.host.hasEnded() ? waiting.data() : rightAnswer(n);
+            QVERIFY2(button, qPrintable(keyRow(n).screen));
+            QTest::mouseClick(button, Qt::LeftButton);
+            if (n % clicksPerTick == 0 && !h.host.hasEnded()) {
+                waiting = rightAnswer(n + 1);
                 h.host.fireTick("MENTAL", "Timer1");
+                if (h.host.hasEnded())
+                    endedAfter = n;
+            }
         }
+        QCOMPARE(endedAfter, answered);
+        QCOMPARE(int(h.test().CorrectAnswers), answered);
+        QCOMPARE(end.count(), 1);
         h.settle();
-        QVERIFY(h.host.hasEnded());
-        QVERIFY(clicks > 0);
-        QVERIFY(h.test().CorrectAnswers <= 1);
         QVERIFY(h.host.loadedScreens().isEmpty());
     }
 

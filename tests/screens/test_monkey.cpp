@@ -24,6 +24,22 @@ namespace {
 
 enum class Kind { Click, ClickControl, DoubleClick, Type, Key, Close, Ticks };
 
+// The messages a walk that breaks no rule still logs, each seen over forty
+// seeds of five thousand events and left out of the log: the offscreen
+// platform has no window system, so it cannot raise a window (the host
+// raises every screen it shows or brings forward) nor pass size hints on
+// (the fixed-size screens set them). No critical message is expected.
+bool expectedMessage(QtMsgType type, const QString &message)
+{
+    return type == QtWarningMsg
+        && (message == QLatin1String("This plugin does not support raise()")
+            || message == QLatin1String("This plugin does not support propagateSizeHints()"));
+}
+
+// The first critical message of a walk: a screen operation that failed (a
+// misspelt screen or control) breaks a rule like any other.
+std::optional<QString> criticalMessage;
+
 struct Event {
     Kind kind;
     QString window; // the window's title, or its screen name
@@ -248,6 +264,8 @@ private:
 
     std::optional<QString> check(const QSet<QString> &before, int countBefore, bool mayEnd)
     {
+        if (criticalMessage)
+            return QStringLiteral("a critical message: ") + *criticalMessage;
         const TestState &t = m_h->test();
         if (m_h->host.hasEnded()) {
             ++endings[m_lastKind];
@@ -297,6 +315,7 @@ private:
 // Replays a list of events from a fresh program; the first broken rule.
 std::optional<QString> replay(const std::vector<Event> &events)
 {
+    criticalMessage.reset();
     Walk walk(0);
     for (const Event &e : events) {
         if (walk.ended())
@@ -332,11 +351,14 @@ int main(int argc, char **argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setUpOnce();
-    QtMessageHandler quiet = [](QtMsgType type, const QMessageLogContext &, const QString &message) {
-        if (type == QtFatalMsg || (type >= QtCriticalMsg && !message.contains("is not loaded")))
-            std::fprintf(stderr, "%s\n", qPrintable(message));
+    QtMessageHandler loud = [](QtMsgType type, const QMessageLogContext &, const QString &message) {
+        if (type == QtDebugMsg || type == QtInfoMsg || expectedMessage(type, message))
+            return;
+        std::fprintf(stderr, "%s\n", qPrintable(message));
+        if ((type == QtCriticalMsg || type == QtFatalMsg) && !criticalMessage)
+            criticalMessage = message;
     };
-    qInstallMessageHandler(quiet);
+    qInstallMessageHandler(loud);
     const std::uint32_t seed = argc > 1 ? std::uint32_t(std::strtoul(argv[1], nullptr, 10)) : 1;
     const int count = argc > 2 ? std::atoi(argv[2]) : 5000;
 

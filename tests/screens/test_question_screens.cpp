@@ -5,7 +5,7 @@
 #include <QLineEdit>
 
 #include "components/picture_box.h"
-#include "content/question_bank.h"
+#include "tests/support/answer_key.h"
 #include "tests/support/harness.h"
 
 using namespace qorvanel;
@@ -13,28 +13,22 @@ using namespace qorvanel::testing;
 
 namespace {
 
-const QuestionScreen &question(int n)
+// The right answers, the options and the skip controls come from the tests'
+// own answer key, never from the bank they check.
+const KeyRow &question(int n)
 {
-    return questionBank().at(size_t(n - 1));
+    return keyRow(n);
 }
 
 // Answers question n on its screen, rightly or wrongly.
 void answer(Harness &h, int n, bool right)
 {
-    const QuestionScreen &q = question(n);
-    if (q.kind == QuestionKind::TypedEntry) {
-        h.type(q.screenName, "numero", right ? q.answerLiteral.trimmed() : QStringLiteral("zz"));
-        h.click(q.screenName, q.acceptButton);
-        return;
-    }
-    const int counted = q.countedIndex();
-    const int other = counted == 0 ? 1 : 0;
-    h.click(q.screenName, q.options.at(size_t(right ? counted : other)).name);
+    h.answer(n, right);
 }
 
 void skip(Harness &h, int n)
 {
-    h.click(question(n).screenName, question(n).skipPicture);
+    h.skip(n);
 }
 
 void start(Harness &h)
@@ -66,9 +60,10 @@ private slots:
         Harness h;
         start(h);
         for (int n = 1; n <= 90; ++n) {
-            const QuestionScreen &q = question(n);
-            QVERIFY2(h.isShown(q.screenName), qPrintable(q.screenName));
-            QCOMPARE(h.host.window(q.screenName)->windowTitle(), q.caption);
+            const KeyRow &q = question(n);
+            QVERIFY2(h.isShown(q.screen), qPrintable(q.screen));
+            QCOMPARE(h.host.window(q.screen)->windowTitle(),
+                     n == 49 ? QStringLiteral("Form49") : QStringLiteral("PREGUNTA %1").arg(n));
             if (skipped.contains(n))
                 skip(h, n);
             else
@@ -78,16 +73,16 @@ private slots:
         // opens only once the last question is answered.
         QCOMPARE(h.isShown("Form91"), !skipped.contains(90));
         for (int n : skipped) {
-            QVERIFY(h.isShown(question(n).screenName));
-            QVERIFY(!h.widget(question(n).screenName, question(n).skipPicture)->isVisible());
-            QVERIFY(!h.widget(question(n).screenName, question(n).skipLabel)->isVisible());
+            QVERIFY(h.isShown(question(n).screen));
+            QVERIFY(!h.widget(question(n).screen, question(n).skipPicture)->isVisible());
+            QVERIFY(!h.widget(question(n).screen, question(n).skipLabel)->isVisible());
         }
         for (int n : skipped)
             answer(h, n, right);
         QCOMPARE(int(h.test().CorrectAnswers), total);
         QVERIFY(h.isShown("Form91"));
         for (int n = 1; n <= 90; ++n)
-            QVERIFY(!h.host.IsLoaded(question(n).screenName));
+            QVERIFY(!h.host.IsLoaded(question(n).screen));
         QCOMPARE(h.host.loadedScreens().count(u"Form91"), 1);
     }
 
@@ -149,19 +144,42 @@ private slots:
         QFETCH(bool, onSkipArrow);
         Harness h;
         start(h);
-        const QuestionScreen &q = question(1);
-        h.doubleClick(q.screenName, onSkipArrow ? q.skipPicture : q.countedOption);
+        const KeyRow &q = question(1);
+        h.doubleClick(q.screen, onSkipArrow ? q.skipPicture : q.counted);
         QCOMPARE(int(h.test().CorrectAnswers), onSkipArrow ? 0 : 1);
         QVERIFY(h.isShown("Form2"));
         QVERIFY(!h.host.IsLoaded("Form3"));
         QCOMPARE(h.host.IsLoaded("Form1"), onSkipArrow);
     }
 
+    void aDoubleClickOnTheWindowAnswersOnce()
+    {
+        // A person's double click on an option: the first click answers
+        // question 1 and question 2 comes up in the same window; the second
+        // click lands on whatever of question 2 stands there, and must not
+        // answer it.
+        Harness h;
+        start(h);
+        for (int n = 1; n <= 2; ++n) {
+            const KeyRow &q = question(n);
+            QWidget *window = h.host.window(q.screen);
+            QWidget *option = h.widget(q.screen, q.counted);
+            QVERIFY(window && option && window->windowHandle());
+            QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, {}, option->mapTo(window, option->rect().center()));
+            h.settle();
+            QCOMPARE(int(h.test().CorrectAnswers), n);
+            QVERIFY(h.isShown(question(n + 1).screen));
+            QVERIFY(!h.host.IsLoaded(question(n + 2).screen));
+            // The next question took over the answered one's window.
+            QCOMPARE(h.host.window(question(n + 1).screen), window);
+        }
+    }
+
     void aHeldKeyPressesOnce()
     {
         Harness h;
         start(h);
-        QWidget *counted = h.widget("Form1", question(1).countedOption);
+        QWidget *counted = h.widget("Form1", question(1).counted);
         counted->setFocus();
         // A held space: one press, repeats while held, one release.
         QTest::keyPress(counted, Qt::Key_Space);
@@ -230,6 +248,30 @@ private slots:
         QVERIFY(h.host.printedLines("Form3").isEmpty());
     }
 
+    // A label is part of its screen: a click on the prompt or on "Pasar
+    // pregunta" is no click on the background, and prints nothing.
+    void aClickOnALabelIsNoBackgroundClick_data()
+    {
+        QTest::addColumn<QString>("label");
+        QTest::newRow("the prompt") << "Label1";
+        QTest::newRow("Pasar pregunta") << question(2).skipLabel;
+    }
+    void aClickOnALabelIsNoBackgroundClick()
+    {
+        QFETCH(QString, label);
+        Harness h;
+        start(h);
+        answer(h, 1, true);
+        // Where the label lies on the screen, and straight on the label itself.
+        h.clickOver("Form2", label);
+        h.click("Form2", label);
+        QCOMPARE(h.host.printedLines("Form2"), QStringList());
+        QVERIFY(h.widget("Form2", question(2).skipPicture)->isVisible());
+        h.clickBackground("Form2");
+        QCOMPARE(h.host.printedLines("Form2"), QStringList{" 1"});
+        QVERIFY(h.isShown("Form2") && !h.host.IsLoaded("Form3"));
+    }
+
     void theKeyboardAloneTakesTheTest()
     {
         // Tab to a control, Space to press it: the main screen, a choice
@@ -246,13 +288,13 @@ private slots:
         };
         tabTo("MENTAL", "Command1");
         for (int n = 1; n <= 90; ++n) {
-            const QuestionScreen &q = question(n);
-            QVERIFY(h.isShown(q.screenName));
-            if (q.kind == QuestionKind::TypedEntry) {
-                QTest::keyClicks(h.host.window(q.screenName)->focusWidget(), q.answerLiteral.trimmed());
-                tabTo(q.screenName, q.acceptButton);
+            const KeyRow &q = question(n);
+            QVERIFY(h.isShown(q.screen));
+            if (q.typed()) {
+                QTest::keyClicks(h.host.window(q.screen)->focusWidget(), q.rightEntry());
+                tabTo(q.screen, q.acceptButton());
             } else {
-                tabTo(q.screenName, q.countedOption);
+                tabTo(q.screen, q.counted);
             }
         }
         QCOMPARE(int(h.test().CorrectAnswers), 90);

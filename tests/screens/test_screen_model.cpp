@@ -126,14 +126,14 @@ private slots:
     void unknownNamesAreRejectedLoudly()
     {
         Harness h(catalog);
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("ShowScreen: there is no screen named \"Nada\""));
+        expectCritical(QRegularExpression("ShowScreen: there is no screen named \"Nada\""));
         QVERIFY(!h.host.ShowScreen("Nada"));
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("UnloadScreen: the screen \"Fixture\" is not loaded"));
+        expectCritical(QRegularExpression("UnloadScreen: the screen \"Fixture\" is not loaded"));
         QVERIFY(!h.host.UnloadScreen("Fixture"));
         h.host.ShowScreen("Fixture");
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("SetVisible: the screen \"Fixture\" has no control"));
+        expectCritical(QRegularExpression("SetVisible: the screen \"Fixture\" has no control"));
         QVERIFY(!h.host.SetVisible("Fixture", "Nothing", false));
-        QTest::ignoreMessage(QtCriticalMsg, QRegularExpression("SetNumber: the screen \"Fixture\" has no control"));
+        expectCritical(QRegularExpression("SetNumber: the screen \"Fixture\" has no control"));
         QVERIFY(!h.host.SetNumber("Fixture", "Missing", 1));
     }
 

@@ -5,6 +5,7 @@
 
 #include "screens/application_setup.h"
 #include "screens/window_arrangement.h"
+#include "tests/support/harness.h"
 
 using namespace qorvanel;
 
@@ -193,5 +194,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestWindowArrangement)
+QORVANEL_APPLESS_TEST_MAIN(TestWindowArrangement)
 #include "test_window_arrangement.moc"
