@@ -175,6 +175,29 @@ private slots:
         }
     }
 
+    void typingLandsInTheBoxOfAQuestionBroughtBack()
+    {
+        // Question 3 is typed. Skipped, its arrow hides itself (the focus
+        // then leaves it); brought to the front again, what the person
+        // types goes into its box, without a click on the box first.
+        Harness h;
+        start(h);
+        answer(h, 1, true);
+        answer(h, 2, true);
+        skip(h, 3);
+        QVERIFY(h.isShown("Form4"));
+        QWidget *window = h.host.window("Form3");
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        h.settle();
+        for (const QChar c : question(3).literal.trimmed())
+            QTest::keyClick(window->windowHandle(), c.toLatin1());
+        QCOMPARE(qobject_cast<QLineEdit *>(h.widget("Form3", "numero"))->text(), question(3).literal.trimmed());
+        h.click("Form3", question(3).controls.value(1));
+        QCOMPARE(int(h.test().CorrectAnswers), 3);
+        QVERIFY(!h.host.IsLoaded("Form3"));
+    }
+
     void aHeldKeyPressesOnce()
     {
         Harness h;
