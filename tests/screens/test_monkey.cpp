@@ -22,7 +22,7 @@ using namespace qorvanel::testing;
 
 namespace {
 
-enum class Kind { Click, ClickControl, DoubleClick, Type, Key, Close, Ticks };
+enum class Kind { Click, ClickControl, DoubleClick, Type, Key, Close, Activate, Minimise, Ticks };
 
 // The messages a walk that breaks no rule still logs, each seen over forty
 // seeds of five thousand events and left out of the log: the offscreen
@@ -58,6 +58,8 @@ struct Event {
         case Kind::Type: return QStringLiteral("type \"%1\" on %2").arg(text, window);
         case Kind::Key: return QStringLiteral("key %1 on %2").arg(key, 0, 16).arg(window);
         case Kind::Close: return QStringLiteral("close %1").arg(window);
+        case Kind::Activate: return QStringLiteral("activate %1").arg(window);
+        case Kind::Minimise: return QStringLiteral("minimise %1").arg(window);
         case Kind::Ticks: return QStringLiteral("%1 ticks").arg(count);
         }
         return {};
@@ -162,10 +164,16 @@ public:
                                               "186", "41262102", "1140", "9 ", "x"};
             return {.kind = Kind::Type, .window = name, .text = texts.at(pick(int(texts.size())))};
         }
-        if (roll < 96) {
+        if (roll < 93) {
             static const int keys[] = {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Space};
             return {.kind = Kind::Key, .window = name, .key = keys[pick(5)]};
         }
+        // What a window manager does to a window: bring it forward (a click
+        // on its title, Alt+Tab), minimise it (a key, a menu).
+        if (roll < 96)
+            return {.kind = Kind::Activate, .window = name};
+        if (roll < 98)
+            return {.kind = Kind::Minimise, .window = name};
         return {.kind = Kind::Close, .window = name};
     }
 
@@ -227,6 +235,12 @@ public:
             mayEnd = m_h->host.loadedScreens().size() <= 1;
             window->close();
             break;
+        case Kind::Activate:
+            window->activateWindow();
+            break;
+        case Kind::Minimise:
+            window->showMinimized();
+            break;
         }
         m_h->settle();
         return check(before, countBefore, mayEnd);
@@ -278,6 +292,15 @@ private:
             m_ticks = 0;
         }
         const QSet<QString> now = questionsOpen();
+        // No question, nor the age entry, nor the main screen, stays
+        // minimised: with the main screen over any task bar it would be
+        // out of reach.
+        for (QWidget *w : QApplication::topLevelWidgets()) {
+            const QString screen = w->property("screen").toString();
+            const bool mustStay = findQuestion(screen) || screen == u"Form91" || screen == u"MENTAL";
+            if (mustStay && w->isVisible() && w->isMinimized())
+                return QStringLiteral("%1 stays minimised").arg(screen);
+        }
         for (const QString &s : now - before) {
             if (m_opened.contains(s))
                 return QStringLiteral("%1 opened twice").arg(s);
