@@ -440,11 +440,12 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Si 6 máquinas iguales hacen 6 piezas en 6\u00A0minutos, ¿cuántas piezas hacen 18 de esas máquinas en 30\u00A0minutos? Escribe solo el número."},
      .answerLiteral = "90", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form53"},
-    // In the worst case the first 6 socks are 2 of each colour; the 7th makes three of one colour. The traps are
-    // 3 (one per colour, no worst case) and 4 (the rule for a pair, plus one). Target 16.8; ~30 s.
+    // Floor 1 to 3 is two flights in 30 s, 15 s a flight; 75 s is 5 flights, from floor 2 to floor 7. The traps
+    // are 9 or 10 (10 s a floor, counting floors not flights: 7,5 more floors) and 5 (the flights, forgetting the
+    // start on floor 2). Target 16.8: a fencepost step plus a start offset. Level ~17.0; ~40 s.
     {.number = 53, .screenName = "Form53", .caption = "PREGUNTA 53",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"En un cajón hay muchos calcetines rojos, azules y negros mezclados. A oscuras, ¿cuántos hay que sacar como mínimo para tener con seguridad tres del mismo color? Escribe solo el número."},
+     .prompt = {"Tardo 30\u00A0segundos en subir andando del piso 1 al piso 3. Si empiezo en el piso 2 y subo al mismo ritmo, ¿en qué piso estaré al cabo de 75\u00A0segundos? Escribe solo el número del piso."},
      .answerLiteral = "7 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form54"},
     // Per hour the tap fills 1/6 and tap-plus-drain 1/15, so the drain empties 1/6 - 1/15 = 1/10: 10 hours. The
@@ -463,20 +464,20 @@ std::vector<QuestionScreen> makeBank()
      .answerLiteral = "4 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form56",
      .opaquePrompt = true},
-    // The wall is 6 x 40 = 240 worker-days; after 20 days 120 are done and 3 workers need 40 more days: 20 + 40
-    // = 60 in all. The traps are 40 (only the days after the change) and 80 (the whole job at half the crew).
-    // Target 17.3; ~45 s.
+    // Mean speed is total distance over total time: for a way of 90 km, 2 h out and 1 h back, 180 km in 3 h =
+    // 60. The trap is 67,5 / 67 (the mean of the two speeds), and 135 (their sum). Target 17.3: the harmonic mean
+    // must replace the obvious average. Level ~17.5; ~50 s.
     {.number = 56, .screenName = "Form56", .caption = "PREGUNTA 56",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Seis obreros tardarían 40\u00A0días en levantar un muro. Al cabo de 20\u00A0días se marchan tres de ellos y los otros siguen al mismo ritmo. ¿Cuántos días dura la obra en total, contados desde el principio? Escribe solo el número."},
+     .prompt = {"Voy a un pueblo a 45\u00A0km/h y vuelvo por el mismo camino a 90\u00A0km/h. ¿Cuál ha sido mi velocidad media, en km/h, en todo el viaje de ida y vuelta? Escribe solo el número."},
      .answerLiteral = "60", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form57"},
-    // Each term is the one before divided by 6, 5, 4, 3 in turn, so next is 4 / 2 = 2. No step fits (the drops
-    // are 1200, 192, 36, 8). Lures: 1 (4 / 4, a ratio read as fixed), 0 (4 - 4). Target 17.5: the divisors
-    // have to be found behind an awkward first ratio. Level about 17.2; adult 40 s.
+    // Two interleaved series: odd places 38, 23, 12, 5 fall by 15, 11, 7 (then 3), so 5 - 3 = 2; even places 1, 2,
+    // 4, 8 double. The traps are 16 (doubling the last term), 11 (8 + 3, the last step read as +3) and -2 (5 - 7,
+    // first differences taken as fixed). Target 17.5: two rules, one of second order. Level ~17.8; ~60 s.
     {.number = 57, .screenName = "Form57", .caption = "PREGUNTA 57",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Cuál es el número siguiente de esta serie? Escribe solo el número.                                 1440,\u00A0240,\u00A048,\u00A012,\u00A04,\u00A0..."},
+     .prompt = {"¿Cuál es el número siguiente de esta serie? Escribe solo el número.                                 38,\u00A01,\u00A023,\u00A02,\u00A012,\u00A04,\u00A05,\u00A08,\u00A0..."},
      .answerLiteral = "2 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form58",
      // Narrow enough that the run of blanks pushes the series onto a line of its own.
@@ -490,22 +491,22 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "lánguido"}, {"Command1", "melancólico"}, {"Command4", "irónico"}, {"Command3", "sombrío"}, {"Command5", "conciso"}},
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form59"},
-    // If two were left-handed, that pair would have no right-hander; so there is at most one, and at least one:
-    // exactly 1. The traps are 6 (half of them, 'one of each two') and 11 (taking it as 'all but one are
-    // right-handed' and answering for them). Target 17.8: one step of worst-case reasoning; ~40 s.
+    // The five claims exclude each other, so at most one is true. If none were, all five would lie and the fifth
+    // would be true: contradiction. So exactly one tells the truth (the fourth: four lie). Traps: 4 (the liars),
+    // 0 (all false looks consistent at first) and 5. Target 17.8: three steps of self-reference. Level ~18.3; ~75 s.
     {.number = 59, .screenName = "Form59", .caption = "PREGUNTA 59",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"En una reunión hay 12\u00A0personas; cada una es zurda o diestra. Al menos una es zurda. De cada dos personas, sean cuales sean, al menos una es diestra. ¿Cuántas personas zurdas hay? Escribe solo el número."},
+     .prompt = {"Cinco personas hablan. La primera dice: «Exactamente una de las cinco miente»; la segunda: «Exactamente dos mienten»; y así hasta la quinta: «Exactamente cinco mienten». ¿Cuántas dicen la verdad? Escribe solo el número."},
      .answerLiteral = "1 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form60"},
-    // Melting, freezing, boiling and condensing are changes of state, undone by heating or cooling; rusting makes
-    // a new substance, the only chemical change. Heat splits the others 2 : 2 (fundir, hervir take it; congelar,
-    // condensar give it off), so no lure singles one out: each lure answers a half-seen temperature rule.
-    // Target 18.0: the physical/chemical distinction must be found; ~25 s.
+    // Square, rhombus, rectangle and parallelogram all have two pairs of parallel sides (all are parallelograms);
+    // a trapezium need not. Lures: paralelogramo (the category word, read as 'the others are its kinds'), cuadrado
+    // (the most special), rombo and rectángulo (right angles split them 2 : 2). Target 18.0: an inclusion of
+    // classes, not a surface feature. Level ~18.0; ~35 s.
     {.number = 60, .screenName = "Form60", .caption = "PREGUNTA 60",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
-     .options = {{"Command4", "congelar"}, {"Command1", "hervir"}, {"Command2", "fundir"}, {"Command3", "condensar"}, {"Command5", "oxidar"}},
+     .prompt = {"En este grupo de figuras, ¿cuál no corresponde?"},
+     .options = {{"Command4", "cuadrado"}, {"Command1", "paralelogramo"}, {"Command2", "rombo"}, {"Command3", "rectángulo"}, {"Command5", "trapecio"}},
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form61",
      .opaquePrompt = true},
@@ -527,38 +528,39 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command3", "enfermedad"}, {"Command5", "fiebre"}, {"Command2", "médico"}, {"Command4", "diagnóstico"}, {"Command1", "tratamiento"}},
      .countedOption = "Command4",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form63"},
-    // 'Exiguo' means scanty, very small; its opposite is 'abundante'. 'Escaso' is its synonym (the lure for
-    // reading 'lo mismo'), 'exigente' only looks alike, so 'ninguna de las tres' is wrong. Target 18.6: a
-    // low-frequency word with a look-alike; ~15 s.
+    // 'Deletéreo' means deadly, harmful: 'nocivo'. Delicioso answers the look-alike 'delectable', volátil the
+    // look-alike 'etéreo', borrable the look-alike 'deleble'. Target 18.6: a learned word known to few adults,
+    // each lure a sound-alike. Level ~19.0; ~15 s.
     {.number = 63, .screenName = "Form63", .caption = "PREGUNTA 63",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows3x1,
-     .prompt = {"¿Qué palabra significa lo contrario de EXIGUO?"},
-     .options = {{"Command2", "abundante"}, {"Command4", "escaso"}, {"Command3", "exigente"}, {"Command5", "ninguna de las tres"}},
+     .prompt = {"¿Qué palabra significa lo mismo que DELETÉREO?"},
+     .options = {{"Command2", "nocivo"}, {"Command4", "delicioso"}, {"Command3", "volátil"}, {"Command5", "borrable"}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form64"},
-    // The angles add up to 180 degrees, so at most one is right or obtuse: every triangle has two acute angles.
-    // Iguales answers the isosceles picture (a scalene has none), distintos fails the equilateral, rectos and
-    // obtusos would pass 180. Target 18.8: the sum must be used as a bound; ~30 s.
+    // Whales are fish and no fish is a mammal, so no whale is a mammal: the valid conclusion, against belief. Son
+    // mamíferos and no son peces answer belief; vuelan runs the chain through 'some' (undistributed middle); no
+    // vuelan is true in the world but does not follow (only some fliers are mammals). Target 18.8. Level ~19; ~50 s.
     {.number = 64, .screenName = "Form64", .caption = "PREGUNTA 64",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x1x2,
-     .prompt = {"Todo triángulo tiene, como mínimo, dos ángulos"},
-     .options = {{"Command4", "iguales"}, {"Command5", "distintos"}, {"Command3", "rectos"}, {"Command1", "agudos"}, {"Command2", "obtusos"}},
+     .prompt = {"Supón que todas las ballenas son peces, que ningún pez es mamífero y que algunos mamíferos vuelan. ¿Qué se deduce con seguridad? Las ballenas..."},
+     .options = {{"Command4", "son mamíferos"}, {"Command5", "no vuelan"}, {"Command3", "vuelan"}, {"Command1", "no son mamíferos"}, {"Command2", "no son peces"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form65"},
-    // 169, 196 and 289 are squares (13, 14 and 17 squared); 226 is not. Every surface feature splits 2 : 2
-    // (odd/even, last digit 9/6, first digit 1/2) and the anagram 169/196 pairs two, so no lure is the one odd
-    // answer. Target 18.9: squares past 12 x 12 must be recognised; ~40 s.
+    // 91 = 7 x 13, 51 = 3 x 17 and 87 = 3 x 29 are composite; 97 is the only prime. All four are odd, the last
+    // digits (1, 7) and divisibility by 3 split them 2 : 2, and 91 and 51 are the numbers most often taken for
+    // primes, so the quick reader's lure is 91 or 87. Target 18.9: hidden factors must be found. Level ~19; ~45 s.
     {.number = 65, .screenName = "Form65", .caption = "PREGUNTA 65",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
      .prompt = {"En este grupo, ¿qué número no corresponde?"},
-     .options = {{"Command3", "196"}, {"Command1", "289"}, {"Command2", "226"}, {"Command4", "169"}},
+     .options = {{"Command3", "91"}, {"Command1", "51"}, {"Command2", "97"}, {"Command4", "87"}},
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form66"},
-    // The four numbers add up to 4 x 7 = 28 and the five to 5 x 7,3 = 36,5, so the fifth is 8,5. The traps are
-    // 7,3 (the new mean) and 0,3 or 1,5 (the change of the mean taken as the number). Target 19.1; ~50 s.
+    // Going from a quarter to three quarters adds half the water: 17,5 - 11,5 = 6 kg, so the full water is 12 kg,
+    // a quarter 3 kg, and the bucket 11,5 - 3 = 8,5. Traps: 5,5 (taking the 6 kg as a quarter), 2,5 (6 as the
+    // full water) and 6. Target 19.1: three steps, a fraction difference. Level ~19.2; ~75 s.
     {.number = 66, .screenName = "Form66", .caption = "PREGUNTA 66",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"La media de cuatro números es 7. Al añadir un quinto número, la media de los cinco pasa a ser 7,3. ¿Cuál es el quinto número? Escribe el resultado con coma decimal, por ejemplo 3,5."},
+     .prompt = {"Un cubo lleno de agua hasta tres cuartos pesa 17,5\u00A0kg; con agua solo hasta un cuarto, pesa 11,5\u00A0kg. ¿Cuántos kilos pesa el cubo vacío? Escribe el resultado con coma decimal, por ejemplo 3,5."},
      .answerLiteral = "8,5", .answerTransform = AnswerTransform::None, .acceptButton = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67"},
     // Each term is twice the last plus the one before (2 x 29 + 12 = 70), so 2 x 70 + 29 = 169. 140 doubles, 99
@@ -570,11 +572,12 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "140"}, {"Command4", "99"}, {"Command5", "169"}, {"Command1", "152"}, {"Command3", "168"}},
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "form68"},
-    // The discounted price is 95 % of the old one: 1083 / 0,95 = 1140 (check: 5 % of 1140 is 57). Adding 5 %
-    // of 1083 (giving 1137) is the trap. Target 19.4: a reverse percentage with an awkward division; ~60 s.
+    // Pages 1-9 take 9 digits, 10-99 take 90 x 2 = 180, 100-416 are 317 pages x 3 = 951: 1140. Traps: 1248
+    // (416 x 3), 1137 (316 three-digit pages, the fencepost), 1143 (318). Target 19.4: three ranges, each with a
+    // count to get right. Level ~19.4; ~90 s.
     {.number = 68, .screenName = "form68", .caption = "PREGUNTA 68",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Con un descuento del 5\u00A0%, un sofá cuesta 1083\u00A0euros. ¿Cuántos euros costaba sin el descuento? Escribe solo el número, sin puntos."},
+     .prompt = {"Para numerar todas las páginas de un libro, de la 1 a la 416, ¿cuántas cifras hay que escribir en total? (Por ejemplo, la página 25 lleva dos cifras.) Escribe solo el número, sin puntos."},
      .answerLiteral = "1140", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form69"},
     // 'Feraz' means fertile, of land: 'fértil'. Feroz, veraz, fugaz and falaz are look-alikes that a reader who
@@ -586,21 +589,22 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command4", "feroz"}, {"Command1", "fértil"}, {"Command5", "veraz"}, {"Command3", "fugaz"}, {"Command2", "falaz"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form70"},
-    // Anónimo is 'without a name'; acéfalo is 'without a head': cabeza. Cerebro is the close lure (acéfalo taken
-    // as 'brainless'), cráneo and cuello are other parts of the head and neck, cuerpo what is left. Target 19.8:
-    // the relation 'lacks' and a learned word; ~25 s.
+    // Rain always wets the ground, so without wet ground there was no rain: wet ground is necessary for rain, not
+    // sufficient (it may be wet for other reasons). Suficiente answers the quick reversal of the rule; ninguna
+    // answers 'it may have other causes'; ambas cosas reads the rule as 'if and only if'; depende answers 'it
+    // depends on the weather'. Target 19.8: the converse of a conditional. Level ~19.6; ~40 s.
     {.number = 70, .screenName = "Form70", .caption = "PREGUNTA 70",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"ANÓNIMO es a NOMBRE como ACÉFALO es a..."},
-     .options = {{"Command3", "cerebro"}, {"Command4", "cráneo"}, {"Command5", "cuello"}, {"Command1", "cuerpo"}, {"Command2", "cabeza"}},
+     .prompt = {"Regla: «Siempre que llueve, el suelo se moja». Según esa regla, para que haya llovido, que el suelo esté mojado es una condición ¿necesaria, suficiente, ambas cosas o ninguna?"},
+     .options = {{"Command3", "suficiente"}, {"Command4", "ninguna"}, {"Command5", "ambas cosas"}, {"Command1", "depende"}, {"Command2", "necesaria"}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form71"},
-    // One patch grows to the whole pond, 64 times its size, in 6 days. Two patches start at twice the size, so
-    // they need one doubling less: 5 days. The trap is 3 (halving the time). Target 20.0: the doubling has to be
-    // seen as a step, not a share; ~45 s.
+    // Running towards each other they close 1/6 + 1/4 = 5/12 of a lap a minute, so they meet every 2,4 min: at
+    // 2,4, 4,8, 7,2, 9,6 and 12 (14,4 is too late): 5. Traps: 1 (meeting only at the start point, at 12 min), 2
+    // or 3 (Ana's or Berta's laps), 1 again (3 - 2, the same-direction rule). Target 20.0. Level ~20; ~90 s.
     {.number = 71, .screenName = "Form71", .caption = "PREGUNTA 71",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Una mancha de algas duplica su tamaño cada día y, sola, tarda 6\u00A0días en cubrir un estanque. ¿Cuántos días tardan en cubrirlo dos manchas iguales a esa que empiezan a crecer a la vez? Escribe solo el número."},
+     .prompt = {"Ana y Berta salen a la vez del mismo punto de una pista circular y corren en sentidos contrarios. Ana da una vuelta cada 6\u00A0minutos y Berta cada 4. ¿Cuántas veces se cruzan en los primeros 13\u00A0minutos, sin contar la salida? Escribe solo el número."},
      .answerLiteral = "5 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form72"},
     // If A is equal to, parallel to, different from or perpendicular to B, then B is so to A; 'múltiplo de' turns
@@ -646,63 +650,66 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Un montón de 400\u00A0kilos de pepinos tiene un 99\u00A0% de agua. Al secarse al sol pierden agua, y el agua pasa a ser el 98\u00A0% de su peso. ¿Cuántos kilos pesan ahora? Escribe solo el número."},
      .answerLiteral = "200", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form77"},
-    // Either Bruno is married (then he looks at Carla, who is not) or he is not (then Ana, married, looks at
-    // him): in both cases yes. 'No se puede saber' answers the missing fact about Bruno, 'Solo si Bruno está
-    // casado' sees only one of the two cases. Target 21.0: the case split is rarely made; ~45 s.
+    // The zurdo members play tennis, and no tennis player from this city is zurdo, so those members are
+    // from elsewhere: 'algún socio no es de esta ciudad'. 'Se contradicen' is the quick chain that drops 'de esta
+    // ciudad'; 'Ningún socio es de esta ciudad' turns 'some' into 'none'. Target 21.0: three premises and a
+    // restriction that hides the way out; ~60 s.
     {.number = 77, .screenName = "Form77", .caption = "PREGUNTA 77",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::ThreeColumn,
-     .prompt = {"Ana mira a Bruno y Bruno mira a Carla. Ana está casada y Carla no. ¿Hay alguna persona casada mirando a otra que no lo está?"},
-     .options = {{"Command3", "No se puede saber."}, {"Command1", "Sí."}, {"Command2", "Solo si Bruno está casado."}},
+     .prompt = {"Todos los socios de un club de ajedrez juegan al tenis. Ningún tenista de esta ciudad es zurdo. Algunos socios del club son zurdos. ¿Qué se sigue necesariamente?"},
+     .options = {{"Command3", "Las tres frases se contradicen."}, {"Command1", "Algún socio no es de esta ciudad."}, {"Command2", "Ningún socio es de esta ciudad."}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form78"},
-    // If Carmen told the truth, Ana would lie, so Berta would tell the truth: against Carmen. So Carmen lies,
-    // Berta tells the truth and Ana lies; only Berta. 'Ana y Carmen' is where trusting Ana first leads (and
-    // fails), 'Solo Carmen' takes the longest claim at its word. Target 21.2; ~70 s.
+    // 'Solo aprueba quien asiste' makes attending necessary, so Carla, who passed, attended every class. 'Ana
+    // aprobó' takes the two necessary conditions as sufficient; 'Bea faltó' runs the rule backwards from her not
+    // passing. Target 21.2: necessary against sufficient, twice, with the tempting case first; ~60 s.
     {.number = 78, .screenName = "Form78", .caption = "PREGUNTA 78",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::ThreeColumn,
-     .prompt = {"Cada una de estas tres personas o dice la verdad o miente. Ana dice: «Berta miente». Berta dice: «Carmen miente». Carmen dice: «Ana y Berta mienten». ¿Qué afirmación es necesariamente cierta?"},
-     .options = {{"Command3", "Ana y Carmen dicen la verdad."}, {"Command2", "Solo Carmen dice la verdad."}, {"Command1", "Solo Berta dice la verdad."}},
+     .prompt = {"Todo el que aprueba ha entregado la práctica, y solo aprueba quien asiste a todas las clases. Ana asistió a todas y entregó la práctica; Bea no la entregó; Carla aprobó. ¿Qué se sigue con seguridad?"},
+     .options = {{"Command3", "Ana aprobó."}, {"Command2", "Bea faltó a alguna clase."}, {"Command1", "Carla asistió a todas las clases."}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79"},
-    // Passing the post takes the train's own length: 250 m in 10 s, 25 m/s. In 32 s it runs 800 m, which is
-    // the bridge plus the train, so the bridge is 550 m. The trap is 800 (forgetting the train's length).
-    // Target 21.3: the speed must come from the post; ~70 s.
+    // Backwards, each shop doubles what is left plus 25: 25 -> 100 -> 250 -> 550. The traps are 200 (doubling
+    // three times and forgetting the 25s) and 375 (adding the 25 after doubling instead of before: 75, 175, 375).
+    // Target 21.3: three inverse steps, each with the order of 'add' and 'double' to get right; ~80 s.
     {.number = 79, .screenName = "Form79", .caption = "PREGUNTA 79",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un tren de 250\u00A0metros tarda 10\u00A0segundos en pasar ante un poste y 32\u00A0segundos en cruzar un puente, desde que entra la locomotora hasta que sale el último vagón. ¿Cuántos metros mide el puente? Escribe solo el número."},
+     .prompt = {"Luis entra en tres tiendas. En cada una gasta la mitad de las monedas que lleva y 25\u00A0monedas más. Al salir de la tercera le quedan 25\u00A0monedas. ¿Cuántas monedas llevaba al principio? Escribe solo el número."},
      .answerLiteral = "550", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80"},
-    // The differences are the primes 3, 5, 7, 11, so the next is 28 + 13 = 41. The first four terms are n x n + 1
-    // (2, 5, 10, 17), a trap that breaks at 28 and pulls to 37; 39 repeats the difference 11 and 45 doubles the
-    // last gap. The series comes first, so it never wraps. Target 21.6; ~60 s.
+    // Two series interleave: the odd places 11, 14, 20, 29 grow by 3, 6, 9, so 29 + 12 = 41; the even places 40,
+    // 38, 34, 26 fall by 2, 4, 8. The traps are 10 (the even rule, -16, at the wrong place), 38 (+9 again) and
+    // the differences of neighbours, which show no pattern. The series comes first and its blanks do not
+    // break, so it never wraps. Target 21.6; ~75 s.
     {.number = 80, .screenName = "Form80", .caption = "PREGUNTA 80",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"2, 5, 10, 17, 28, ...  ¿Cuál es el número siguiente en esta serie? Escribe solo el número."},
+     .prompt = {"11,\u00A040,\u00A014,\u00A038,\u00A020,\u00A034,\u00A029,\u00A026,\u00A0...  ¿Cuál es el número siguiente en esta serie? Escribe solo el número."},
      .answerLiteral = "41", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81"},
-    // 'Abstruso' means hard to understand; its opposite is 'diáfano' (clear, transparent). Confuso is a synonym
-    // (the lure for reading 'lo mismo'), abstracto, absurdo and obtuso look and sound alike. Target 21.8: two
-    // rare words and look-alike lures; ~20 s.
+    // 'Inicuo' means contrary to fairness, wicked: injusto. The lures answer its look-alikes: inocuo (harmless,
+    // one vowel away), ingenuo and único (the sound of the word), inicial (its first letters). Target 21.8: a
+    // learned word known to a few per cent of adults, every lure a guess from its sound; ~20 s.
     {.number = 81, .screenName = "Form81", .caption = "PREGUNTA 81",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x1x2,
-     .prompt = {"¿Qué palabra significa lo contrario de ABSTRUSO?"},
-     .options = {{"Command3", "abstracto"}, {"Command4", "confuso"}, {"Command5", "absurdo"}, {"Command2", "diáfano"}, {"Command1", "obtuso"}},
+     .prompt = {"¿Qué palabra significa lo mismo que INICUO?"},
+     .options = {{"Command3", "inocuo"}, {"Command4", "único"}, {"Command5", "inicial"}, {"Command2", "injusto"}, {"Command1", "ingenuo"}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82"},
-    // A weighing has three outcomes (left, right, balance), so it can split the coins into three groups:
-    // k weighings settle 3^k coins and 729 = 3^6, so 6 (5 settle only 243). Halving gives the traps 10 or 9.
-    // Target 21.9: the three-way split is the insight; ~60 s.
+    // The 13th falls five weekdays after the 1st, so a Friday 13th needs a month that starts on Sunday. From
+    // Wednesday 1 January the months start Wed, Sat, Sat, Tue, Thu, Sun: June, 6. The traps are 8 (the first
+    // month that starts on a Friday, the 1st taken for the 13th) and 3 or 5 (a slip in the month lengths).
+    // Target 21.9: five chained steps of calendar arithmetic; ~100 s.
     {.number = 82, .screenName = "Form82", .caption = "PREGUNTA 82",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Entre 729 monedas de aspecto idéntico hay una falsa que pesa más que las demás. Con una balanza de dos platos y sin pesas, ¿cuántas pesadas hacen falta como mínimo para encontrarla con seguridad? Escribe solo el número."},
+     .prompt = {"Un año no bisiesto empieza en miércoles. ¿En qué mes cae el primer viernes 13 de ese año? Escribe solo el número del mes (enero es 1 y diciembre es 12)."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form83"},
-    // Cubes with two painted faces lie on the edges, not at the corners: the 4 edges of length 4 give 2 each,
-    // the 4 of length 3 give 1 each and the edges of length 2 none: 8 + 4 = 12. The traps are 8 (the corners,
-    // three faces) and 4 (the one-face cubes). Target 22.1: a spatial count with a 2-thick block; ~70 s.
+    // Luis is d years older; in d years he is 24 + 6 = 30 and the sum 24 + 18 = 42, so Luis 24, Ana 18, d = 6.
+    // Luis was 18 six years ago, when Ana was 12. The traps are 18 (Ana's age now), 24 and 6 (the gap). Target
+    // 22.1: two equations hidden in 'the age the other has now', then one more shift in time; ~100 s.
     {.number = 83, .screenName = "Form83", .caption = "PREGUNTA 83",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un bloque de madera de 2 × 3 × 4\u00A0cm se pinta entero por fuera y después se corta en 24 cubitos de 1\u00A0cm de lado. ¿Cuántos cubitos tienen exactamente dos caras pintadas? Escribe solo el número."},
+     .prompt = {"Cuando Ana tenga la edad que Luis tiene ahora, Luis tendrá 30\u00A0años. Hoy sus edades suman 42\u00A0años. ¿Cuántos años tenía Ana cuando Luis tenía la edad que ella tiene ahora? Escribe solo el número."},
      .answerLiteral = "12", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84"},
     {.number = 84, .screenName = "Form84", .caption = "PREGUNTA 84",
@@ -711,55 +718,55 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command3",
      .figure = Asset::Figure84,
      .skipPicture = "Picture3", .skipLabel = "Label2", .nextScreen = "Form85"},
-    // Some voter does not pay, and every voter is a member, so some member does not pay. 'Todos los socios
-    // pueden votar' turns the 'only' round; 'Algunos que no pagan no son socios' is the belief the story invites
-    // but nothing forces it. Target 22.4: two negatives to untangle; ~60 s.
+    // 'All passed at least one' fails exactly when some student passed none. 'Ningún alumno aprobó ningún examen'
+    // negates too much (the whole sentence at once); 'Algún alumno suspendió algún examen' negates only the inner
+    // part and is true alongside it. Target 22.4: the negation of a nested quantifier; ~50 s.
     {.number = 85, .screenName = "Form85", .caption = "PREGUNTA 85",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::ThreeColumn,
-     .prompt = {"En un club, nadie que no sea socio puede votar, y no todos los que votan pagan la cuota. ¿Qué afirmación es necesariamente cierta?"},
-     .options = {{"Command3", "Todos los socios pueden votar."}, {"Command2", "Algunos socios no pagan la cuota."}, {"Command1", "Algunos que no pagan no son socios."}},
+     .prompt = {"¿Qué frase es cierta justo en los casos en que es falsa esta: «Todos los alumnos aprobaron al menos un examen»?"},
+     .options = {{"Command3", "Ningún alumno aprobó ningún examen."}, {"Command2", "Algún alumno no aprobó ningún examen."}, {"Command1", "Algún alumno suspendió algún examen."}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form86"},
-    // 'Alguno' holds in at least one case, 'todos' in every case; 'posible' is true in at least one case,
-    // 'necesario' in every one. Imposible answers the opposite (alguno : ninguno), probable a mere step up
-    // (alguno : muchos), dudoso the doubt. Target 22.6: quantifiers mapped onto modality; ~30 s.
+    // 'Ser primo de' is symmetric (if A is B's cousin, B is A's), 'ser tío de' is not; 'ser igual a' is
+    // symmetric, so its asymmetric partner is 'ser mayor que'. 'Distinto de' answers the surface opposite, 'idéntico
+    // a' the synonym, 'parecido a' the weaker likeness: all three symmetric. Target 22.6: a formal property; ~40 s.
     {.number = 86, .screenName = "Form86", .caption = "PREGUNTA 86",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"ALGUNO es a TODOS como POSIBLE es a..."},
-     .options = {{"Command5", "imposible"}, {"Command4", "necesario"}, {"Command1", "probable"}, {"Command2", "dudoso"}},
+     .prompt = {"SER PRIMO DE es a SER TÍO DE como SER IGUAL A es a..."},
+     .options = {{"Command5", "ser distinto de"}, {"Command4", "ser mayor que"}, {"Command1", "ser idéntico a"}, {"Command2", "ser parecido a"}},
      .countedOption = "Command4",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form87"},
-    // Same direction: the relative speed is 90 - 18 = 72 km/h = 20 m/s, and the front train must gain both
-    // lengths, 300 m: 15 s. The traps are 12 (300 m at 90 km/h), 10 (the speeds added) and 5 or 10 (one length).
-    // Target 22.8: three steps (difference of speeds, both lengths, units); ~90 s.
+    // Take 40 km a stretch: 5 h + 2 h + 1 h = 8 h for 120 km, so 15 km/h. The traps are 22 or 23 (the mean of
+    // the speeds, 22,7), 20 (the middle speed) and 24 (the mean of the first and last). Target 22.8: the mean must
+    // be taken over time, not over the speeds, with a length to choose and three times to add; ~90 s.
     {.number = 87, .screenName = "Form87", .caption = "PREGUNTA 87",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un tren de 200\u00A0m a 90\u00A0km/h adelanta a otro de 100\u00A0m que va a 18\u00A0km/h en el mismo sentido. ¿Cuántos segundos pasan desde que el primero alcanza la cola del segundo hasta que lo deja atrás del todo? Escribe solo el número."},
+     .prompt = {"Un ciclista recorre un camino en tres tramos de igual longitud: el primero a 8\u00A0km/h, el segundo a 20\u00A0km/h y el tercero a 40\u00A0km/h. ¿Cuál es su velocidad media en todo el camino, en km/h? Escribe solo el número."},
      .answerLiteral = "15", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form88"},
-    // Unseen, the first ball changes nothing: 3/5 x 2/4 + 2/5 x 1/4 = 8/20 = 2/5, as for the first draw. The
-    // traps are 1/4 (as if a blue were gone), 1/2 (the two cases taken as equal) and 1/3. Target 22.9: the
-    // symmetry goes against intuition, and the case sum is long; ~70 s.
+    // In one hour Ana paints 1/3; the other 2/3 at 1/3 + 1/2 = 5/6 an hour take 4/5 h, and Bea paints half of
+    // that time's worth, 1/2 x 4/5 = 2/5. The traps are 1/2 (the joint part split equally), 2/3 (the part left
+    // when Bea arrives) and 3/5 (Ana's share). Target 22.9: four steps with rates; ~100 s.
     {.number = 88, .screenName = "Form88", .caption = "PREGUNTA 88",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Una bolsa tiene 3\u00A0bolas rojas y 2\u00A0azules. Se saca una bola y se tira sin mirarla; después se saca otra. ¿Qué probabilidad hay de que esta segunda sea azul? Escribe la fracción simplificada con una barra, por ejemplo 3/4."},
+     .prompt = {"Ana sola pinta una valla en 3\u00A0horas y Bea sola en 2\u00A0horas. Ana empieza sola; al cabo de una hora llega Bea y terminan juntas. ¿Qué parte de la valla ha pintado Bea? Escribe la fracción simplificada con una barra, por ejemplo 3/4."},
      .answerLiteral = "2/5 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form89"},
-    // The minute hand gains 11 laps on the hour hand in 12 hours and passes each right angle twice per lap: 22.
-    // 24 is 'twice an hour', 12 'once an hour', 44 counts four per lap and 23 'loses one at three o'clock'; at
-    // both ends the hands overlap, so no end is in doubt. Target 23.2: the relative lap is the insight; ~90 s.
+    // Each term adds the sum of its own digits: 16 + 7 = 23, 23 + 5 = 28, 28 + 10 = 38, 38 + 11 = 49, 49 + 13 = 62.
+    // 64 answers the powers of two of the start (and the squares 16, 49), 61 the differences 10, 11, 12, 60 'plus
+    // 11 again', 59 'plus 10 again'. Target 23.2: a rule on the digits, hidden behind a doubling start; ~75 s.
     {.number = 89, .screenName = "Form89", .caption = "PREGUNTA 89",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"Entre las 12\u00A0del mediodía y las 12\u00A0de la noche, ¿cuántas veces forman un ángulo recto la aguja de las horas y la de los minutos de un reloj?"},
-     .options = {{"Command5", "24"}, {"Command1", "44"}, {"Command4", "12"}, {"Command2", "23"}, {"Command3", "22"}},
+     .prompt = {"1,\u00A02,\u00A04,\u00A08,\u00A016,\u00A023,\u00A028,\u00A038,\u00A049,\u00A0...  ¿Qué número sigue en esta serie?"},
+     .options = {{"Command5", "64"}, {"Command1", "61"}, {"Command4", "60"}, {"Command2", "59"}, {"Command3", "62"}},
      .countedOption = "Command3",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form90"},
-    // EL MILLONÉSIMO SEGUNDO DEL AÑO CAE EN ENERO: a day has 86 400 seconds, so a million is 11,6 days, 12 January:
-    // true, against the feeling that a million seconds is months. No other order of the words makes sense.
-    // Target 23.2, though the two buttons give chance half the people; ~45 s.
+    // EN ESTA FRASE LA LETRA E APARECE DIEZ VECES: en, esta, frase, letra, e, diez give one each,
+    // aparece and veces two each: 10, true; the lone E is the one a quick count misses, and a coincidence
+    // looks false. Any order of the words says the same. Target 23.2, though the two buttons give chance half the people; ~60 s.
     {.number = 90, .screenName = "Form90", .caption = "PREGUNTA 90",
      .kind = QuestionKind::TrueFalse, .layout = QuestionLayout::TrueFalse,
-     .prompt = {TrueFalseInstruction, "AÑO ENERO SEGUNDO CAE EL DEL MILLONÉSIMO EN"},
+     .prompt = {TrueFalseInstruction, "VECES LETRA APARECE FRASE E DIEZ ESTA LA EN"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form91"},
