@@ -18,23 +18,12 @@ using namespace qorvanel::testing;
 
 namespace {
 
-const ControlDefinition *findControl(const std::vector<ControlDefinition> &controls, const QString &name)
-{
-    for (const ControlDefinition &c : controls) {
-        if (c.name == name)
-            return &c;
-        if (const ControlDefinition *child = findControl(c.children, name))
-            return child;
-    }
-    return nullptr;
-}
-
 // The controls of a built screen, ordered as a person reads them.
 QStringList readingOrder(const ScreenDefinition &screen, const QStringList &names)
 {
     std::vector<const ControlDefinition *> controls;
     for (const QString &n : names)
-        if (const ControlDefinition *c = findControl(screen.controls, n))
+        if (const ControlDefinition *c = findControl(screen, n))
             controls.push_back(c);
     std::sort(controls.begin(), controls.end(), [](auto *a, auto *b) {
         return a->rect.top != b->rect.top ? a->rect.top < b->rect.top : a->rect.left < b->rect.left;
@@ -153,17 +142,17 @@ private slots:
         QStringList keyed = r.controls;
         keyed << r.skipPicture << r.skipLabel;
         for (const QString &name : keyed)
-            QVERIFY2(findControl(screen->controls, name), qPrintable(name));
-        QCOMPARE(findControl(screen->controls, r.skipPicture)->kind, ControlKind::PictureBox);
-        QCOMPARE(findControl(screen->controls, r.skipLabel)->kind, ControlKind::Label);
+            QVERIFY2(findControl(*screen, name), qPrintable(name));
+        QCOMPARE(findControl(*screen, r.skipPicture)->kind, ControlKind::PictureBox);
+        QCOMPARE(findControl(*screen, r.skipLabel)->kind, ControlKind::Label);
         if (r.typed()) {
-            QCOMPARE(findControl(screen->controls, "numero")->kind, ControlKind::TextBox);
-            QCOMPARE(findControl(screen->controls, r.acceptButton())->kind, ControlKind::CommandButton);
+            QCOMPARE(findControl(*screen, u"numero")->kind, ControlKind::TextBox);
+            QCOMPARE(findControl(*screen, r.acceptButton())->kind, ControlKind::CommandButton);
             return;
         }
         QCOMPARE(readingOrder(*screen, r.controls), r.controls);
         for (qsizetype i = 0; i < r.captions.size(); ++i)
-            QCOMPARE(findControl(screen->controls, r.controls.at(i))->caption, r.captions.at(i));
+            QCOMPARE(findControl(*screen, r.controls.at(i))->caption, r.captions.at(i));
     }
 };
 

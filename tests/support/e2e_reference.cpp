@@ -26,17 +26,6 @@ using namespace qorvanel::testing;
 
 namespace {
 
-const ControlDefinition *findControl(const std::vector<ControlDefinition> &controls, const QString &name)
-{
-    for (const ControlDefinition &c : controls) {
-        if (c.name == name)
-            return &c;
-        if (const ControlDefinition *child = findControl(c.children, name))
-            return child;
-    }
-    return nullptr;
-}
-
 QJsonObject key()
 {
     QJsonObject screens;
@@ -88,8 +77,8 @@ int main(int argc, char **argv)
     if (!setUpApplication())
         return 1;
     const ScreenDefinition results = *screenDefinition(u"Form92");
-    const ControlDefinition *quotientBox = findControl(results.controls, QStringLiteral("tezlo"));
-    const ControlDefinition *count = findControl(results.controls, QStringLiteral("LedDisplay1"));
+    const ControlDefinition *quotientBox = findControl(results, QStringLiteral("tezlo"));
+    const ControlDefinition *count = findControl(results, QStringLiteral("LedDisplay1"));
     if (!quotientBox || !count)
         return 1;
 
