@@ -210,8 +210,10 @@ void QtHost::bringToFront(ScreenWindow *window)
 {
     window->raise();
     window->activateWindow();
-    if (window->arranged())
+    if (window->arranged()) {
         m_front = window;
+        m_frontSince.start();
+    }
     m_screensChanged = true;
     focusTextBox(window);
 }
@@ -312,6 +314,17 @@ void QtHost::windowActivated(ScreenWindow *window)
         focusTextBox(window);
         if (window == m_front)
             return;
+        if (m_frontSince.isValid() && m_frontSince.elapsed() < m_focusGraceMilliseconds) {
+            // Just after a question came to the front, some window managers
+            // (xfwm4) hand the focus back to the window that had it: that
+            // is no person's doing, and the new question stays in front.
+            QPointer<ScreenWindow> front = m_front;
+            QTimer::singleShot(0, this, [front] {
+                if (front && !front->unloading)
+                    front->activateWindow();
+            });
+            return;
+        }
         m_front = window;
         scheduleArrangement(0);
         return;

@@ -4,6 +4,7 @@
 // is the only code that knows about widget geometry, stacking, focus,
 // frames, timers and the event queue.
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QPixmap>
@@ -37,6 +38,10 @@ public:
     // tick themselves with fireTick(), so no real second ever counts.
     void setRealTime(bool real) { m_realTime = real; }
     bool realTime() const { return m_realTime; }
+    // How long after a question came to the front an activation of another
+    // one is taken for the window manager's, not the person's (tests that
+    // bring windows forward at once set 0).
+    void setFocusGrace(int milliseconds) { m_focusGraceMilliseconds = milliseconds; }
     bool hasEnded() const { return m_ended; }
     // Prepares, ahead of need, what the first question screen will use.
     void warmUp();
@@ -100,6 +105,8 @@ private:
     QList<QPointer<ScreenWindow>> m_showOrder; // the arranged windows, oldest first
     QPointer<ScreenWindow> m_front;            // the arranged window in front
     QPointer<QTimer> m_arrangeTimer;
+    QElapsedTimer m_frontSince; // since the window in front came there
+    int m_focusGraceMilliseconds = 400;
     QList<QPointer<ScreenWindow>> m_pendingShows; // shown by the running handler, not yet on the desktop
     QList<QPointer<ScreenWindow>> m_spareWindows; // unloaded by it, their windows still up
     bool m_screensChanged = false; // since the windows were last arranged

@@ -198,6 +198,31 @@ private slots:
         QVERIFY(!h.host.IsLoaded("Form3"));
     }
 
+    void theFocusHandedBackByTheWindowManagerLeavesTheNewQuestionInFront()
+    {
+        // Some window managers give the focus back to the window that had
+        // it when a new one comes up. Question 1, skipped, gets it back at
+        // once: question 2 stays at its own place in front, question 1 on
+        // the shelf. (Later, the same activation is the person's: the
+        // window-manager scenarios end to end bring a question forward.)
+        Harness h;
+        h.host.setFocusGrace(400);
+        start(h);
+        skip(h, 1);
+        QWidget *first = h.host.window("Form1");
+        QWidget *second = h.host.window("Form2");
+        const QPoint home = second->pos();
+        const QPoint shelf = first->pos();
+        QVERIFY(home != shelf);
+        first->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(first));
+        h.settle();
+        QCOMPARE(second->pos(), home);
+        QCOMPARE(first->pos(), shelf);
+        // And the focus goes back to the question in front.
+        QTRY_VERIFY(second->isActiveWindow());
+    }
+
     void aHeldKeyPressesOnce()
     {
         Harness h;
