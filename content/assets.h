@@ -90,7 +90,8 @@ inline constexpr std::array<qreal, 2> FinerRatios = {1.5, 2.0};
 inline bool hasFinerVariants(Asset asset)
 {
     return asset == Asset::SkipArrow || asset == Asset::MainPicture || asset == Asset::InformationPicture
-        || asset == Asset::DistributionChart;
+        || asset == Asset::DistributionChart || asset == Asset::Figure27 || asset == Asset::Figure32
+        || asset == Asset::Figure33 || asset == Asset::Figure36 || asset == Asset::Figure47 || asset == Asset::Figure84;
 }
 
 // A variant's size: the picture's, times the ratio, rounded up.

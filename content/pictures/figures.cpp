@@ -52,16 +52,30 @@ constexpr Orientation then(Orientation first, Orientation second)
 
 constexpr int OutlineWidth = 2;
 
+// The figures are laid out in the pixels of their 1x pictures; a finer
+// variant draws the same layout with `ratio` device pixels a pixel. A box
+// of the layout on the device: its edges rounded, so neighbouring boxes
+// still meet. At ratio 1 it is the box itself.
+QRect onDevice(const QRect &box, qreal ratio)
+{
+    const auto device = [ratio](int pixels) { return int(std::lround(pixels * ratio)); };
+    return QRect(QPoint(device(box.left()), device(box.top())),
+                 QPoint(device(box.left() + box.width()) - 1, device(box.top() + box.height()) - 1));
+}
+
 // A square cell of the picture with its own coordinates: the unit square
 // [-1, 1] x [-1, 1], y pointing down, fills the cell less a margin for the
 // outline pen. Points are rounded to whole pixels after turning, so a shape
-// and its turned copies have the same pixels.
+// and its turned copies have the same pixels. The box is given in layout
+// pixels; at a finer ratio the shapes, the pen and the margin are drawn at
+// the device's pixels, not enlarged.
 class Cell
 {
 public:
-    Cell(QPainter &painter, const QRect &box, Orientation orientation = Upright)
-        : m_painter(painter), m_box(box), m_orientation(orientation),
-          m_scale((box.width() - OutlineWidth - 2) / 2.0)
+    Cell(QPainter &painter, const QRect &box, qreal ratio, Orientation orientation = Upright)
+        : m_painter(painter), m_box(onDevice(box, ratio)), m_orientation(orientation),
+          m_pen(std::max(1, int(std::lround(OutlineWidth * ratio)))),
+          m_scale((m_box.width() - m_pen - int(std::lround(2 * ratio))) / 2.0)
     {
     }
 
@@ -101,17 +115,19 @@ private:
         // The pen is kept for solid shapes too, so a solid shape covers
         // exactly the pixels of its outline version.
         const QColor ink = fill == Fill::Hole ? Qt::white : Qt::black;
-        m_painter.setPen(QPen(ink, OutlineWidth, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+        m_painter.setPen(QPen(ink, m_pen, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
         m_painter.setBrush(fill == Fill::Outline ? QBrush(Qt::NoBrush) : QBrush(ink));
     }
 
     QPainter &m_painter;
     QRect m_box;
     Orientation m_orientation;
+    int m_pen; // the outline's width in device pixels
     double m_scale;
 };
 
-using Drawing = std::function<void(QPainter &, const QRect &)>;
+// Draws into a box of the layout, at `ratio` device pixels a pixel.
+using Drawing = std::function<void(QPainter &, const QRect &, qreal ratio)>;
 
 // Shapes, in unit coordinates --------------------------------------------
 
@@ -234,22 +250,24 @@ QList<QPointF> scaled(const QList<QPointF> &points, double factor, QPointF offse
 
 Drawing polygonDrawing(QList<QPointF> points, Fill fill, Orientation orientation = Upright)
 {
-    return [=](QPainter &painter, const QRect &box) { Cell(painter, box, orientation).polygon(points, fill); };
+    return [=](QPainter &painter, const QRect &box, qreal ratio) {
+        Cell(painter, box, ratio, orientation).polygon(points, fill);
+    };
 }
 
 // Several drawings in one cell, in order: later ones go over earlier ones.
 Drawing layered(std::initializer_list<Drawing> parts)
 {
-    return [list = std::vector<Drawing>(parts)](QPainter &painter, const QRect &box) {
+    return [list = std::vector<Drawing>(parts)](QPainter &painter, const QRect &box, qreal ratio) {
         for (const Drawing &part : list)
-            part(painter, box);
+            part(painter, box, ratio);
     };
 }
 
 Drawing dotsDrawing(QList<QPointF> centres, Fill fill, Orientation orientation = Upright)
 {
-    return [=](QPainter &painter, const QRect &box) {
-        Cell cell(painter, box, orientation);
+    return [=](QPainter &painter, const QRect &box, qreal ratio) {
+        Cell cell(painter, box, ratio, orientation);
         for (const QPointF &c : centres)
             cell.circle(c, DotRadius, fill);
     };
@@ -277,8 +295,8 @@ void drawKind(Cell &cell, Kind kind, double size, QPointF at, Fill fill)
 // middle, small enough that two fit in a triangle.
 Drawing nestedRow(Kind outer, Kind inner, int count, Fill innerFill, Fill outerFill = Fill::Outline)
 {
-    return [=](QPainter &painter, const QRect &box) {
-        Cell cell(painter, box);
+    return [=](QPainter &painter, const QRect &box, qreal ratio) {
+        Cell cell(painter, box, ratio);
         drawKind(cell, outer, 1.0, {0, 0}, outerFill);
         // The small shapes' own middles go on the big one's middle; a small
         // triangle's middle is below the centre of its box, so its box goes up.
@@ -339,10 +357,10 @@ Drawing withCornerDot(QList<QPointF> points, Fill fill, Orientation orientation,
 
 Drawing flagInFrame(Orientation frame, Orientation flag, Shade shade)
 {
-    return [=](QPainter &painter, const QRect &box) {
-        Cell outer(painter, box, frame);
+    return [=](QPainter &painter, const QRect &box, qreal ratio) {
+        Cell outer(painter, box, ratio, frame);
         outer.polygon(tabbedSquare(), shade == Shade::Dark ? Fill::Solid : Fill::Outline);
-        Cell inner(painter, box, flag);
+        Cell inner(painter, box, ratio, flag);
         const Fill ink = shade == Shade::Dark ? Fill::Hole : Fill::Solid;
         inner.polygon(scaled(flagPole(), 0.5, {0, 0}), ink);
         inner.polygon(scaled(pennant(), 0.5, {0, 0}), ink);
@@ -376,11 +394,13 @@ QFont wordFont(int pixels = 12)
 
 // Lays out "FIRST es a SECOND como THIRD es a ?" centred on the top row and
 // the candidates a) to e) evenly spread on the bottom row, all within the
-// part of the picture that shows.
-QImage drawAnalogy(Asset asset, const Layout &layout, const std::array<Drawing, 3> &terms,
+// part of the picture that shows. The layout is made in the pixels of the
+// 1x picture, its metrics included; at a finer ratio the same layout is
+// drawn at that many device pixels a pixel, the words set at the finer size.
+QImage drawAnalogy(Asset asset, qreal ratio, const Layout &layout, const std::array<Drawing, 3> &terms,
                    const std::array<Drawing, 5> &choices)
 {
-    QImage image(assetSize(asset), QImage::Format_RGB32);
+    QImage image(assetSize(asset, ratio), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -388,7 +408,9 @@ QImage drawAnalogy(Asset asset, const Layout &layout, const std::array<Drawing, 
     const QFont words = wordFont();
     const QFont question = wordFont(16);
     const QFontMetrics wordMetrics(words);
-    const QSize area = layout.shown.isEmpty() ? image.size() : layout.shown.boundedTo(image.size());
+    const QFont deviceWords = wordFont(qRound(12 * ratio));
+    const QFont deviceQuestion = wordFont(qRound(16 * ratio));
+    const QSize area = layout.shown.isEmpty() ? assetSize(asset) : layout.shown.boundedTo(assetSize(asset));
     const int width = area.width();
     const int height = area.height();
 
@@ -404,20 +426,20 @@ QImage drawAnalogy(Asset asset, const Layout &layout, const std::array<Drawing, 
         int width;
         Drawing drawing;
         QString text;
-        QFont font;
+        QFont font; // on the device
     };
     const QString esA = QStringLiteral("es a");
     const QString como = QStringLiteral("como");
     const QString mark = QStringLiteral("?");
     const QFontMetrics questionMetrics(question);
     const std::array<Item, 7> items{{
-        {layout.termCell, terms[0], {}, words},
-        {wordMetrics.horizontalAdvance(esA), {}, esA, words},
-        {layout.termCell, terms[1], {}, words},
-        {wordMetrics.horizontalAdvance(como), {}, como, words},
-        {layout.termCell, terms[2], {}, words},
-        {wordMetrics.horizontalAdvance(esA), {}, esA, words},
-        {questionMetrics.horizontalAdvance(mark), {}, mark, question},
+        {layout.termCell, terms[0], {}, deviceWords},
+        {wordMetrics.horizontalAdvance(esA), {}, esA, deviceWords},
+        {layout.termCell, terms[1], {}, deviceWords},
+        {wordMetrics.horizontalAdvance(como), {}, como, deviceWords},
+        {layout.termCell, terms[2], {}, deviceWords},
+        {wordMetrics.horizontalAdvance(esA), {}, esA, deviceWords},
+        {questionMetrics.horizontalAdvance(mark), {}, mark, deviceQuestion},
     }};
     int itemsWidth = 0;
     for (const Item &item : items)
@@ -427,17 +449,17 @@ QImage drawAnalogy(Asset asset, const Layout &layout, const std::array<Drawing, 
     for (const Item &item : items) {
         const QRect box(x, termTop, item.width, layout.termCell);
         if (item.drawing) {
-            item.drawing(painter, box);
+            item.drawing(painter, box, ratio);
         } else {
             painter.setPen(Qt::black);
             painter.setFont(item.font);
-            painter.drawText(box, Qt::AlignCenter, item.text);
+            painter.drawText(onDevice(box, ratio), Qt::AlignCenter, item.text);
         }
         x += item.width + gap;
     }
 
     // Bottom row: five equal groups with equal space around them.
-    painter.setFont(words);
+    painter.setFont(deviceWords);
     const QStringList letters{QStringLiteral("a)"), QStringLiteral("b)"), QStringLiteral("c)"),
                               QStringLiteral("d)"), QStringLiteral("e)")};
     int letterWidth = 0;
@@ -460,8 +482,8 @@ QImage drawAnalogy(Asset asset, const Layout &layout, const std::array<Drawing, 
             cellBox = QRect(left + letterWidth + LetterGap, choiceTop, layout.choiceCell, layout.choiceCell);
         }
         painter.setPen(Qt::black);
-        painter.drawText(letterBox, Qt::AlignCenter, letters[i]);
-        choices[i](painter, cellBox);
+        painter.drawText(onDevice(letterBox, ratio), Qt::AlignCenter, letters[i]);
+        choices[i](painter, cellBox, ratio);
     }
     return image;
 }
@@ -491,10 +513,10 @@ QImage drawAnalogy(Asset asset, const Layout &layout, const std::array<Drawing, 
 // left), e) turns the dot with the gable (top right) instead of moving it
 // down.
 // Level 12.2 years; about 15 seconds.
-QImage figure27()
+QImage figure27(qreal ratio)
 {
     const QPointF topLeft(-1, -1), bottomLeft(-1, 1), topRight(1, -1);
-    return drawAnalogy(Asset::Figure27, {.termCell = 40, .choiceCell = 40, .shown = {301, 100}},
+    return drawAnalogy(Asset::Figure27, ratio, {.termCell = 40, .choiceCell = 40, .shown = {301, 100}},
                        {withCornerDot(arrow(), Fill::Outline, Upright, topLeft),
                         withCornerDot(arrow(), Fill::Solid, Clockwise, bottomLeft),
                         withCornerDot(gable(), Fill::Outline, Upright, topLeft)},
@@ -516,9 +538,9 @@ QImage figure27()
 // swaps and adds the side but keeps one dot, e) adds two sides (a
 // heptagon) instead of one.
 // Level 13.1 years; about 22 seconds.
-QImage figure32()
+QImage figure32(qreal ratio)
 {
-    return drawAnalogy(Asset::Figure32, {.termCell = 36, .choiceCell = 36, .lettersAbove = true},
+    return drawAnalogy(Asset::Figure32, ratio, {.termCell = 36, .choiceCell = 36, .lettersAbove = true},
                        {dottedPolygon(3, 2, Shade::Light), dottedPolygon(4, 3, Shade::Dark),
                         dottedPolygon(5, 1, Shade::Light)},
                        {dottedPolygon(6, 2, Shade::Light), dottedPolygon(5, 2, Shade::Dark),
@@ -538,10 +560,10 @@ constexpr double Shrunk = 0.6;
 // (bar along the bottom, foot rising on the right), c) turned right and
 // black but still large, e) small and turned right but still an outline.
 // Level 13.2 years; about 22 seconds.
-QImage figure33()
+QImage figure33(qreal ratio)
 {
     const QList<QPointF> smallL = scaled(lShape(), Shrunk, {0, 0});
-    return drawAnalogy(Asset::Figure33, {.termCell = 34, .choiceCell = 34},
+    return drawAnalogy(Asset::Figure33, ratio, {.termCell = 34, .choiceCell = 34},
                        {polygonDrawing(pShape(), Fill::Outline),
                         polygonDrawing(scaled(pShape(), Shrunk, {0, 0}), Fill::Solid, Clockwise),
                         polygonDrawing(lShape(), Fill::Outline)},
@@ -564,9 +586,9 @@ QImage figure33()
 // outlines, e) swaps and doubles but blackens the big circle instead (the
 // small triangles show white in it).
 // Level 13.8 years; about 25 seconds.
-QImage figure36()
+QImage figure36(qreal ratio)
 {
-    return drawAnalogy(Asset::Figure36, {.termCell = 36, .choiceCell = 38, .lettersAbove = true, .shown = {240, 111}},
+    return drawAnalogy(Asset::Figure36, ratio, {.termCell = 36, .choiceCell = 38, .lettersAbove = true, .shown = {240, 111}},
                        {nestedRow(Kind::Circle, Kind::Square, 1, Fill::Outline),
                         nestedRow(Kind::Square, Kind::Circle, 2, Fill::Solid),
                         nestedRow(Kind::Triangle, Kind::Circle, 1, Fill::Outline)},
@@ -588,9 +610,9 @@ QImage figure36()
 // is mirrored and swapped but keeps three dots, e) is mirrored and loses
 // the dot but keeps the colours (an outline house with black dots).
 // Level 15.8 years; about 35 seconds.
-QImage figure47()
+QImage figure47(qreal ratio)
 {
-    return drawAnalogy(Asset::Figure47, {.termCell = 34, .choiceCell = 34},
+    return drawAnalogy(Asset::Figure47, ratio, {.termCell = 34, .choiceCell = 34},
                        {bannerDrawing(2, Upright), bannerDrawing(1, Mirrored, Shade::Dark), houseDrawing(3, Upright)},
                        {houseDrawing(2, Upright, Shade::Dark), houseDrawing(2, HalfTurn, Shade::Dark),
                         houseDrawing(2, Mirrored, Shade::Dark), houseDrawing(3, Mirrored, Shade::Dark),
@@ -615,13 +637,13 @@ QImage figure47()
 // side nearer the top), e) mirrors the flag instead of turning it half
 // round (pole along the top, pennant hanging down at its left end).
 // Level 22.2 years; about 60 seconds.
-QImage figure84()
+QImage figure84(qreal ratio)
 {
     const Orientation square = AntiClockwise; // of the third drawing
     const Orientation flag = Clockwise;
     const Orientation squareTurned = then(square, Clockwise);
     const Orientation flagTurned = then(flag, HalfTurn);
-    return drawAnalogy(Asset::Figure84, {.termCell = 36, .choiceCell = 40, .lettersAbove = true},
+    return drawAnalogy(Asset::Figure84, ratio, {.termCell = 36, .choiceCell = 40, .lettersAbove = true},
                        {flagInFrame(Upright, Upright, Shade::Light), flagInFrame(Clockwise, HalfTurn, Shade::Dark),
                         flagInFrame(square, flag, Shade::Light)},
                        {flagInFrame(squareTurned, then(flag, Clockwise), Shade::Dark),
@@ -633,18 +655,18 @@ QImage figure84()
 
 } // namespace
 
-QImage drawFigure(Asset figure)
+QImage drawFigure(Asset figure, qreal ratio)
 {
     switch (figure) {
-    case Asset::Figure27: return figure27();
-    case Asset::Figure32: return figure32();
-    case Asset::Figure33: return figure33();
-    case Asset::Figure36: return figure36();
-    case Asset::Figure47: return figure47();
-    case Asset::Figure84: return figure84();
+    case Asset::Figure27: return figure27(ratio);
+    case Asset::Figure32: return figure32(ratio);
+    case Asset::Figure33: return figure33(ratio);
+    case Asset::Figure36: return figure36(ratio);
+    case Asset::Figure47: return figure47(ratio);
+    case Asset::Figure84: return figure84(ratio);
     default: break;
     }
-    QImage blank(assetSize(figure), QImage::Format_RGB32);
+    QImage blank(assetSize(figure, ratio), QImage::Format_RGB32);
     blank.fill(Qt::white);
     return blank;
 }

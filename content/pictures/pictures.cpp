@@ -14,6 +14,12 @@ QImage drawAsset(Asset asset, qreal ratio)
     case Asset::MainPicture: return toIndexedColours(drawMainPicture(ratio), 256);
     case Asset::InformationPicture: return toIndexedColours(drawInformationPicture(ratio), 256);
     case Asset::DistributionChart: return toTwoColours(drawDistributionChart(ratio));
+    case Asset::Figure27:
+    case Asset::Figure32:
+    case Asset::Figure33:
+    case Asset::Figure36:
+    case Asset::Figure47:
+    case Asset::Figure84: return toTwoColours(drawFigure(asset, ratio));
     default: return drawAsset(asset);
     }
 }

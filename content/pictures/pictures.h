@@ -27,7 +27,7 @@ QImage drawSkipArrow(qreal ratio = 1);          // skip_arrow.cpp
 QImage drawMainPicture(qreal ratio = 1);        // main_picture.cpp
 QImage drawInformationPicture(qreal ratio = 1); // information_picture.cpp
 QImage drawDistributionChart(qreal ratio = 1);  // distribution_chart.cpp
-QImage drawFigure(Asset figure); // figures.cpp: the six figure analogies
+QImage drawFigure(Asset figure, qreal ratio = 1); // figures.cpp: the six figure analogies
 
 // Reduce a drawing to the asset's depth.
 QImage toTwoColours(const QImage &drawing);

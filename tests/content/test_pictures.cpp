@@ -5,6 +5,9 @@
 #include <QGuiApplication>
 #include <QTest>
 
+#include <algorithm>
+#include <limits>
+
 #include "components/picture_box.h"
 #include "content/fonts/fonts.h"
 #include "content/pictures/pictures.h"
@@ -57,6 +60,38 @@ int mixedBlocks(const QImage &image)
             mixed += rgb.pixel(x + 1, y) != c || rgb.pixel(x, y + 1) != c || rgb.pixel(x + 1, y + 1) != c;
         }
     return mixed;
+}
+
+// Changes between neighbouring pixels, across a column boundary and across
+// a row boundary, at each place of a period of `period` columns and rows:
+// the fewest of those counts, and all of them together. A picture enlarged
+// pixel by pixel 2 times repeats every other column and row, 1.5 times one
+// column and one row in three, so at one place of the period (2 or 3) it
+// has no change at all; one drawn at its own pixels has changes at every
+// place.
+struct Changes {
+    qint64 fewest = 0;
+    qint64 all = 0;
+};
+
+Changes changesByPlace(const QImage &image, int period)
+{
+    const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
+    Changes changes{std::numeric_limits<qint64>::max(), 0};
+    for (bool acrossColumns : {true, false}) {
+        for (int place = 0; place < period; ++place) {
+            qint64 count = 0;
+            const int lines = acrossColumns ? rgb.width() : rgb.height();
+            const int along = acrossColumns ? rgb.height() : rgb.width();
+            for (int line = place; line + 1 < lines; line += period)
+                for (int i = 0; i < along; ++i)
+                    count += acrossColumns ? rgb.pixel(line, i) != rgb.pixel(line + 1, i)
+                                           : rgb.pixel(i, line) != rgb.pixel(i, line + 1);
+            changes.fewest = std::min(changes.fewest, count);
+            changes.all += count;
+        }
+    }
+    return changes;
 }
 
 // Mean difference a channel, 0 to 255, between a picture and a variant
@@ -124,6 +159,18 @@ private slots:
                                              << QByteArray("2876d9353e692c24b1103e5b560f1eebc87b5a5f9f338a082e635e5776b02ca2");
         QTest::newRow("distribution chart") << Asset::DistributionChart
                                             << QByteArray("e08854b82591345c7dc6524c44e51b8ed27fa620d6f30c827f8918b3b0818b96");
+        QTest::newRow("figure27") << Asset::Figure27
+                                  << QByteArray("b17a87dfa75bc2138809a95368eb46171a655e2b59fe704c25221f2cd3967859");
+        QTest::newRow("figure32") << Asset::Figure32
+                                  << QByteArray("f9cb07ccb3b24c72d2ee964d68686fdec670e2b110f865515c8ba54bc146ea1e");
+        QTest::newRow("figure33") << Asset::Figure33
+                                  << QByteArray("ab896c2239ffa841f2a56e301b2b794da5d8f616ab34b189b585a970e76a2f38");
+        QTest::newRow("figure36") << Asset::Figure36
+                                  << QByteArray("e11532cd3823635629f20fd3e324095fa6b2a31efa267755e18cc5745bfee2eb");
+        QTest::newRow("figure47") << Asset::Figure47
+                                  << QByteArray("b638d20099d225800cc723bd1aec6486ad165e760525cdb5f669bd59988f98e5");
+        QTest::newRow("figure84") << Asset::Figure84
+                                  << QByteArray("6d3bbe599b3640fd7db623eb5d632d70b9d82fae12245113a4f518cbdf1b5f83");
     }
     void onePixelPicturesAreAsFirstDrawn()
     {
@@ -149,6 +196,14 @@ private slots:
             {"main picture", Asset::MainPicture, 12},
             {"information picture", Asset::InformationPicture, 8},
             {"distribution chart", Asset::DistributionChart, 12},
+            // Thin black lines and small words on white: brought back to 1x
+            // they blur most, the more at 1.5x, where a 2-pixel outline is 3.
+            {"figure27", Asset::Figure27, 16},
+            {"figure32", Asset::Figure32, 16},
+            {"figure33", Asset::Figure33, 16},
+            {"figure36", Asset::Figure36, 16},
+            {"figure47", Asset::Figure47, 16},
+            {"figure84", Asset::Figure84, 16},
         };
         for (const auto &p : pictures)
             for (qreal ratio : FinerRatios)
@@ -181,16 +236,37 @@ private slots:
             const int blocks = (variant.width() / 2) * (variant.height() / 2);
             QVERIFY2(mixedBlocks(variant) > blocks / 100, qPrintable(QString::number(mixedBlocks(variant))));
         }
+        // At both ratios: edges at every place of the period an enlargement
+        // repeats, not just a few (spread evenly they would be a quarter of
+        // all at 2x, a sixth at 1.5x).
+        const Changes changes = changesByPlace(variant, ratio == 2 ? 2 : 3);
+        QVERIFY2(changes.fewest * 30 > changes.all,
+                 qPrintable(QStringLiteral("%1 of %2").arg(changes.fewest).arg(changes.all)));
     }
 
+    void onlyTheFinerPicturesHaveVariants_data()
+    {
+        QTest::addColumn<Asset>("asset");
+        QTest::addColumn<bool>("finer");
+        QTest::newRow("program icon") << Asset::ProgramIcon << false;
+        for (Asset a : {Asset::SkipArrow, Asset::MainPicture, Asset::InformationPicture, Asset::DistributionChart,
+                        Asset::Figure27, Asset::Figure32, Asset::Figure33, Asset::Figure36, Asset::Figure47,
+                        Asset::Figure84})
+            QTest::newRow(qPrintable(assetName(a))) << a << true;
+    }
     void onlyTheFinerPicturesHaveVariants()
     {
-        for (Asset f : {Asset::ProgramIcon, Asset::Figure27, Asset::Figure32, Asset::Figure33, Asset::Figure36,
-                        Asset::Figure47, Asset::Figure84}) {
-            QVERIFY(!hasFinerVariants(f));
-            QVERIFY(drawAsset(f, 2).isNull());
-            // The picture box then shows the 1x picture at every ratio.
-            QCOMPARE(pictureVariant(assetResourcePath(f), 2).file, assetResourcePath(f));
+        QFETCH(Asset, asset);
+        QFETCH(bool, finer);
+        QCOMPARE(hasFinerVariants(asset), finer);
+        for (qreal ratio : FinerRatios) {
+            QCOMPARE(drawAsset(asset, ratio).isNull(), !finer);
+            // The picture box shows the variant drawn for the ratio, and the
+            // 1x picture at every ratio for a picture without variants.
+            const PictureVariant shown = pictureVariant(assetResourcePath(asset), ratio);
+            QCOMPARE(shown.file, assetResourcePath(asset, finer ? ratio : 1));
+            QCOMPARE(shown.ratio, finer ? ratio : 1);
+            QCOMPARE(loadPicture(assetResourcePath(asset), ratio).size(), assetSize(asset, finer ? ratio : 1));
         }
     }
 
