@@ -329,17 +329,15 @@ void QtHost::windowActivated(ScreenWindow *window)
         scheduleArrangement(0);
         return;
     }
-    // The main screen came forward, by a click on its background: whatever
-    // belongs in front of it comes back over it, the question in front
-    // active again.
+    // The main screen came forward, by a click on its background or on
+    // "SALIR": whatever belongs in front of it comes back over it. The
+    // focus stays where the click put it: taken away while the button is
+    // held, it would cancel the click on "SALIR".
     if (window->name() != u"MENTAL" || arrangedWindows().isEmpty())
         return;
     QTimer::singleShot(0, this, [this] {
-        if (m_ended || arrangedWindows().isEmpty())
-            return;
-        arrangeWindows();
-        if (m_front)
-            m_front->activateWindow();
+        if (!m_ended && !arrangedWindows().isEmpty())
+            arrangeWindows();
     });
 }
 
