@@ -288,11 +288,13 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command3",
      .figure = Asset::Figure33,
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form34"},
-    // The differences double each time (+1, +2, +4, then +8), i.e. each term is twice the previous minus 1: 9
-    // + 8 = 17.
+    // Two series interleaved: the odd places climb by 4 (3, 7, 11, 15), the even places fall by 1 (20, 19, 18),
+    // and the eighth term is an even place: 17. Traps: 19 (the odd places' next, 15 + 4), 14 (15 - 1, the
+    // alternation missed). Four terms of one rule alone (2, 3, 5, 9) left two readings open (17 or 16), which
+    // is why the series carries both rules three times. Target 13.5; about 25 s.
     {.number = 34, .screenName = "Form34", .caption = "PREGUNTA 34",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Cuál es el número siguiente de esta serie?  2, 3, 5, 9, ...  Escribe solo el número."},
+     .prompt = {"¿Cuál es el número siguiente de esta serie?  3,\u00A020,\u00A07,\u00A019,\u00A011,\u00A018,\u00A015,\u00A0...  Escribe solo el número."},
      .answerLiteral = "17", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form35"},
     // The steps grow by one: C D (+1) F (+2) I (+3), so next is I + 4 = M. Lures: L (+3 again), K (+2, the
@@ -360,8 +362,9 @@ std::vector<QuestionScreen> makeBank()
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form43"},
     // Silence, darkness and shadow are absences (of sound, of light); noise is a presence. Two words are about
-    // sound and two about light, so the senses do not single any out; darkness and silence are the lures for
-    // those who pair opposites. Target 15.1: an abstract property. Level about 15.0; adult 20 s.
+    // sound and two about light, so the senses do not single any out (they split two and two, no odd one);
+    // darkness and silence are the lures for those who pair opposites. Target 15.1: an abstract property.
+    // Level about 15.0; adult 20 s.
     {.number = 43, .screenName = "Form43", .caption = "PREGUNTA 43",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
      .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
@@ -499,14 +502,14 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Cinco personas hablan. La primera dice: «Exactamente una de las cinco miente»; la segunda: «Exactamente dos mienten»; y así hasta la quinta: «Exactamente cinco mienten». ¿Cuántas dicen la verdad? Escribe solo el número."},
      .answerLiteral = "1 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form60"},
-    // Square, rhombus, rectangle and parallelogram all have two pairs of parallel sides (all are parallelograms);
-    // a trapezium need not. Lures: paralelogramo (the category word, read as 'the others are its kinds'), cuadrado
-    // (the most special), rombo and rectángulo (right angles split them 2 : 2). Target 18.0: an inclusion of
-    // classes, not a surface feature. Level ~18.0; ~35 s.
+    // All are transitive (A of B and B of C give A of C) except 'padre de': my father's father is not my father.
+    // Lures answer surface rules: 'dentro de' (the only one about place), 'anterior a' (the only one about time),
+    // 'más alto que' (the only comparison of size), 'antepasado de' (pulled in with 'padre de' as the family
+    // pair). Target 18.0: a formal property of relations, not their topic. Level ~19; ~45 s.
     {.number = 60, .screenName = "Form60", .caption = "PREGUNTA 60",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"En este grupo de figuras, ¿cuál no corresponde?"},
-     .options = {{"Command4", "cuadrado"}, {"Command1", "paralelogramo"}, {"Command2", "rombo"}, {"Command3", "rectángulo"}, {"Command5", "trapecio"}},
+     .prompt = {"En este grupo de relaciones, ¿cuál no corresponde?"},
+     .options = {{"Command4", "más alto que"}, {"Command1", "antepasado de"}, {"Command2", "dentro de"}, {"Command3", "anterior a"}, {"Command5", "padre de"}},
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form61",
      .opaquePrompt = true},
@@ -519,13 +522,14 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "57"}, {"Command5", "70"}, {"Command3", "74"}, {"Command1", "68"}, {"Command4", "54"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form62"},
-    // A conclusion is the judgment drawn from premises; a diagnosis is the judgment drawn from symptoms.
-    // 'Enfermedad' is the close lure (it causes the symptom, the reverse direction), fiebre is a symptom, médico
-    // who judges and tratamiento what follows. Target 18.4; ~25 s.
+    // Being a square implies being a rectangle, never the reverse; being a multiple of 4 likewise implies only
+    // 'ser par'. 'Múltiplo de 8' runs the implication backwards (the special case), 'cuadrado perfecto' echoes the
+    // word 'cuadrado', 'impar' answers an opposite and 'múltiplo de 3' 'another divisibility'. Target 18.4: the
+    // direction of an implication; ~40 s.
     {.number = 62, .screenName = "Form62", .caption = "PREGUNTA 62",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x1x2,
-     .prompt = {"PREMISA es a CONCLUSIÓN como SÍNTOMA es a..."},
-     .options = {{"Command3", "enfermedad"}, {"Command5", "fiebre"}, {"Command2", "médico"}, {"Command4", "diagnóstico"}, {"Command1", "tratamiento"}},
+     .prompt = {"SER CUADRADO es a SER RECTÁNGULO como SER\u00A0MÚLTIPLO\u00A0DE\u00A04 es a..."},
+     .options = {{"Command3", "ser múltiplo de 8"}, {"Command5", "ser cuadrado perfecto"}, {"Command2", "ser impar"}, {"Command4", "ser par"}, {"Command1", "ser múltiplo de 3"}},
      .countedOption = "Command4",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form63"},
     // 'Deletéreo' means deadly, harmful: 'nocivo'. Delicioso answers the look-alike 'delectable', volátil the
@@ -537,13 +541,14 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "nocivo"}, {"Command4", "delicioso"}, {"Command3", "volátil"}, {"Command5", "borrable"}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form64"},
-    // Whales are fish and no fish is a mammal, so no whale is a mammal: the valid conclusion, against belief. Son
-    // mamíferos and no son peces answer belief; vuelan runs the chain through 'some' (undistributed middle); no
-    // vuelan is true in the world but does not follow (only some fliers are mammals). Target 18.8. Level ~19; ~50 s.
+    // The birds that breathe air are not fish, so (contrapositive of the first premise) they are not winged:
+    // 'alguna ave no es alada', against belief. 'Ninguna ave' turns some into all; 'toda ave es alada' is belief
+    // (and is contradicted); 'algunas aves son peces' chains through the middle term; 'ningún pez es alado' is
+    // belief and does not follow. Target 18.8: three premises, a contrapositive; ~60 s.
     {.number = 64, .screenName = "Form64", .caption = "PREGUNTA 64",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x1x2,
-     .prompt = {"Supón que todas las ballenas son peces, que ningún pez es mamífero y que algunos mamíferos vuelan. ¿Qué se deduce con seguridad? Las ballenas..."},
-     .options = {{"Command4", "son mamíferos"}, {"Command5", "no vuelan"}, {"Command3", "vuelan"}, {"Command1", "no son mamíferos"}, {"Command2", "no son peces"}},
+     .prompt = {"Supón que todo ser alado es un pez, que ningún pez respira aire y que algunas aves respiran aire. ¿Qué se deduce con seguridad?"},
+     .options = {{"Command4", "Ninguna ave es alada"}, {"Command5", "Algunas aves son peces"}, {"Command3", "Toda ave es alada"}, {"Command1", "Alguna ave no es alada"}, {"Command2", "Ningún pez es alado"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form65"},
     // 91 = 7 x 13, 51 = 3 x 17 and 87 = 3 x 29 are composite; 97 is the only prime. All four are odd, the last
@@ -555,12 +560,12 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command3", "91"}, {"Command1", "51"}, {"Command2", "97"}, {"Command4", "87"}},
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form66"},
-    // Going from a quarter to three quarters adds half the water: 17,5 - 11,5 = 6 kg, so the full water is 12 kg,
-    // a quarter 3 kg, and the bucket 11,5 - 3 = 8,5. Traps: 5,5 (taking the 6 kg as a quarter), 2,5 (6 as the
-    // full water) and 6. Target 19.1: three steps, a fraction difference. Level ~19.2; ~75 s.
+    // 67 minutes after 12:00 it is 1:07: the minute hand stands at 7 x 6 = 42 degrees, the hour hand at
+    // 30 + 67 x 0,5 = 33,5, so 8,5 degrees. Traps: 12 (the hour hand left on the 1), 3,5 (only its drift), 351,5
+    // (the larger angle, excluded by 'menor'). Target 19.1: four steps, the moving hour hand; ~90 s.
     {.number = 66, .screenName = "Form66", .caption = "PREGUNTA 66",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un cubo lleno de agua hasta tres cuartos pesa 17,5\u00A0kg; con agua solo hasta un cuarto, pesa 11,5\u00A0kg. ¿Cuántos kilos pesa el cubo vacío? Escribe el resultado con coma decimal, por ejemplo 3,5."},
+     .prompt = {"Son las doce en punto. Dentro de 67\u00A0minutos, ¿cuántos grados medirá el ángulo menor que forman las dos agujas del reloj? Escribe solo el número, con coma decimal si hace falta, por ejemplo 3,5."},
      .answerLiteral = "8,5", .answerTransform = AnswerTransform::None, .acceptButton = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67"},
     // Each term is twice the last plus the one before (2 x 29 + 12 = 70), so 2 x 70 + 29 = 169. 140 doubles, 99
@@ -650,23 +655,23 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Un montón de 400\u00A0kilos de pepinos tiene un 99\u00A0% de agua. Al secarse al sol pierden agua, y el agua pasa a ser el 98\u00A0% de su peso. ¿Cuántos kilos pesan ahora? Escribe solo el número."},
      .answerLiteral = "200", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form77"},
-    // The zurdo members play tennis, and no tennis player from this city is zurdo, so those members are
-    // from elsewhere: 'algún socio no es de esta ciudad'. 'Se contradicen' is the quick chain that drops 'de esta
-    // ciudad'; 'Ningún socio es de esta ciudad' turns 'some' into 'none'. Target 21.0: three premises and a
-    // restriction that hides the way out; ~60 s.
+    // The early risers who write poems are not musicians, hence not painters: 'algún poeta no es pintor'.
+    // 'Algún pintor no es poeta' converts that particular negative, which is invalid (every painter may be a
+    // poet); 'ningún poeta es pintor' turns some into none (poets who sleep late may paint). Target 21.0:
+    // three premises, a chain through a contrapositive and a conversion trap; ~75 s.
     {.number = 77, .screenName = "Form77", .caption = "PREGUNTA 77",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::ThreeColumn,
-     .prompt = {"Todos los socios de un club de ajedrez juegan al tenis. Ningún tenista de esta ciudad es zurdo. Algunos socios del club son zurdos. ¿Qué se sigue necesariamente?"},
-     .options = {{"Command3", "Las tres frases se contradicen."}, {"Command1", "Algún socio no es de esta ciudad."}, {"Command2", "Ningún socio es de esta ciudad."}},
+     .prompt = {"En un grupo, todos los pintores son también músicos, ningún músico es madrugador y algunos madrugadores escriben poemas. ¿Qué se sigue necesariamente?"},
+     .options = {{"Command3", "Algún pintor no escribe poemas."}, {"Command1", "Alguien que escribe poemas no es pintor."}, {"Command2", "Nadie que escribe poemas es pintor."}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form78"},
-    // 'Solo aprueba quien asiste' makes attending necessary, so Carla, who passed, attended every class. 'Ana
-    // aprobó' takes the two necessary conditions as sufficient; 'Bea faltó' runs the rule backwards from her not
-    // passing. Target 21.2: necessary against sufficient, twice, with the tempting case first; ~60 s.
+    // Eva is a minor, so she is not on the list, so she has no ticket; she got in, so she must be an artist.
+    // 'Luis está en la lista' takes 'only adults' (necessary) as sufficient; 'se contradicen' is the quick chain
+    // that forgets the exception for artists. Target 21.2: two contrapositives and an exception; ~75 s.
     {.number = 78, .screenName = "Form78", .caption = "PREGUNTA 78",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::ThreeColumn,
-     .prompt = {"Todo el que aprueba ha entregado la práctica, y solo aprueba quien asiste a todas las clases. Ana asistió a todas y entregó la práctica; Bea no la entregó; Carla aprobó. ¿Qué se sigue con seguridad?"},
-     .options = {{"Command3", "Ana aprobó."}, {"Command2", "Bea faltó a alguna clase."}, {"Command1", "Carla asistió a todas las clases."}},
+     .prompt = {"En un concierto nadie entra sin entrada, salvo los artistas. Quien tiene entrada está en la lista, y en la lista solo hay adultos. Eva, que es menor de edad, entró. Luis es adulto y no es artista. ¿Qué se sigue con seguridad?"},
+     .options = {{"Command3", "Luis está en la lista."}, {"Command2", "Las frases se contradicen."}, {"Command1", "Eva es artista."}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79"},
     // Backwards, each shop doubles what is left plus 25: 25 -> 100 -> 250 -> 550. The traps are 200 (doubling
@@ -677,13 +682,13 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Luis entra en tres tiendas. En cada una gasta la mitad de las monedas que lleva y 25\u00A0monedas más. Al salir de la tercera le quedan 25\u00A0monedas. ¿Cuántas monedas llevaba al principio? Escribe solo el número."},
      .answerLiteral = "550", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80"},
-    // Two series interleave: the odd places 11, 14, 20, 29 grow by 3, 6, 9, so 29 + 12 = 41; the even places 40,
-    // 38, 34, 26 fall by 2, 4, 8. The traps are 10 (the even rule, -16, at the wrong place), 38 (+9 again) and
-    // the differences of neighbours, which show no pattern. The series comes first and its blanks do not
-    // break, so it never wraps. Target 21.6; ~75 s.
+    // Each even place doubles the term before it (11 -> 22, 12 -> 24, 16 -> 32, 25 -> 50), which draws the eye;
+    // the odd places 11, 12, 16, 25 grow by the squares 1, 4, 9, so 25 + 16 = 41. Traps: 100 (doubling on), 44
+    // or 45 (the drops 10, 8, 7 read as shrinking), 34 (+9 again). The series comes first and its blanks do not
+    // break, so it never wraps. Target 21.6: two interleaved rules, one of second order; ~90 s.
     {.number = 80, .screenName = "Form80", .caption = "PREGUNTA 80",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"11,\u00A040,\u00A014,\u00A038,\u00A020,\u00A034,\u00A029,\u00A026,\u00A0...  ¿Cuál es el número siguiente en esta serie? Escribe solo el número."},
+     .prompt = {"11,\u00A022,\u00A012,\u00A024,\u00A016,\u00A032,\u00A025,\u00A050,\u00A0...  ¿Cuál es el número siguiente en esta serie? Escribe solo el número."},
      .answerLiteral = "41", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81"},
     // 'Inicuo' means contrary to fairness, wicked: injusto. The lures answer its look-alikes: inocuo (harmless,
@@ -718,13 +723,13 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command3",
      .figure = Asset::Figure84,
      .skipPicture = "Picture3", .skipLabel = "Label2", .nextScreen = "Form85"},
-    // 'All passed at least one' fails exactly when some student passed none. 'Ningún alumno aprobó ningún examen'
-    // negates too much (the whole sentence at once); 'Algún alumno suspendió algún examen' negates only the inner
-    // part and is true alongside it. Target 22.4: the negation of a nested quantifier; ~50 s.
+    // 5, 6 and 8 people miss one of the sports; even if those 19 are all different, 30 - 19 = 11 do all three:
+    // 'al menos 11'. 'Exactamente 11' mistakes the least for the only case (the 22 cyclists may all do all three);
+    // 'al menos 16' subtracts only two of the three gaps. Target 22.4: complements and a quantifier trap; ~90 s.
     {.number = 85, .screenName = "Form85", .caption = "PREGUNTA 85",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::ThreeColumn,
-     .prompt = {"¿Qué frase es cierta justo en los casos en que es falsa esta: «Todos los alumnos aprobaron al menos un examen»?"},
-     .options = {{"Command3", "Ningún alumno aprobó ningún examen."}, {"Command2", "Algún alumno no aprobó ningún examen."}, {"Command1", "Algún alumno suspendió algún examen."}},
+     .prompt = {"En un grupo de 30\u00A0personas, 25 nadan, 24 corren y 22 montan en bicicleta. ¿Qué se sigue con seguridad?"},
+     .options = {{"Command3", "Exactamente 11 hacen las tres cosas."}, {"Command2", "Al menos 11 hacen las tres cosas."}, {"Command1", "Al menos 16 hacen las tres cosas."}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form86"},
     // 'Ser primo de' is symmetric (if A is B's cousin, B is A's), 'ser tío de' is not; 'ser igual a' is
@@ -761,12 +766,12 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command5", "64"}, {"Command1", "61"}, {"Command4", "60"}, {"Command2", "59"}, {"Command3", "62"}},
      .countedOption = "Command3",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form90"},
-    // EN ESTA FRASE LA LETRA E APARECE DIEZ VECES: en, esta, frase, letra, e, diez give one each,
-    // aparece and veces two each: 10, true; the lone E is the one a quick count misses, and a coincidence
-    // looks false. Any order of the words says the same. Target 23.2, though the two buttons give chance half the people; ~60 s.
+    // ESTA FRASE TIENE TREINTA Y UNA LETRAS: 4 + 5 + 5 + 7 + 1 + 3 + 6 = 31, true. The lone Y is the letter a
+    // quick count misses (30: 'false'), and counting the blanks too gives 37. Only one order makes a sentence,
+    // and the count does not depend on it. Target 23.2, though the two buttons give chance half; ~75 s.
     {.number = 90, .screenName = "Form90", .caption = "PREGUNTA 90",
      .kind = QuestionKind::TrueFalse, .layout = QuestionLayout::TrueFalse,
-     .prompt = {TrueFalseInstruction, "VECES LETRA APARECE FRASE E DIEZ ESTA LA EN"},
+     .prompt = {TrueFalseInstruction, "LETRAS UNA FRASE TREINTA TIENE Y ESTA"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form91"},
