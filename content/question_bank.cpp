@@ -32,7 +32,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"TROMPETA es a  INTERPRETAR como LIBRO es a...."},
      .options = {{"Command1", "papel"}, {"Command3", "leer"}, {"Command2", "página"}, {"Command5", "autor"}, {"Command4", "estante"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form2"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form2", .level = 10},
     // Contento means glad, i.e. alegre. Triste and enfadado are opposites in mood; cansado and callado are
     // unrelated states.
     {.number = 2, .screenName = "Form2", .caption = "PREGUNTA 2",
@@ -40,13 +40,13 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que CONTENTO?"},
      .options = {{"Command1", "alegre"}, {"Command2", "cansado"}, {"Command3", "callado"}, {"Command4", "triste"}, {"Command5", "enfadado"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form3"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form3", .level = 8},
     // Each term adds 6: 3, 9, 15, 21, 27.
     {.number = 3, .screenName = "Form3", .caption = "PREGUNTA 3",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En esta serie ,¿cuál es el número siguiente?     3, 9 ,15 , 21....."},
      .answerLiteral = "27 ", .answerTransform = AnswerTransform::None, .acceptButton = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form4"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form4", .level = 8.5},
     // Every tree has roots. Leaves are the strong lure (many trees lose them in winter), fruit, flowers and a
     // nest are usual but not always there: they answer 'what trees often have'. Target 8.2: telling the
     // necessary from the typical with words every 8-year-old knows. Level about 8.3; adult 6 s.
@@ -55,13 +55,13 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Un árbol siempre tiene"},
      .options = {{"Command1", "hojas"}, {"Command5", "frutos"}, {"Command3", "raíces"}, {"Command4", "flores"}, {"Command2", "nido"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form5"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form5", .level = 9},
     // Each term is 3 less than the one before: 15 - 3 = 12.
     {.number = 5, .screenName = "Form5", .caption = "PREGUNTA 5",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"27, 24, 21, 18, 15, ...", "¿Qué número sigue en la serie? Escribe solo el número."},
      .answerLiteral = "12 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form6"},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form6", .level = 7.5},
     // EL AGUA DEL MAR ES DULCE (sea water is fresh): false, it is salt water. Target 8.6: six words to put
     // in order and a fact most 8-year-olds know, so it rests on reading. Level about 8.4; adult 10 s.
     {.number = 6, .screenName = "Form6", .caption = "PREGUNTA 6",
@@ -69,7 +69,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "DULCE MAR EL ES AGUA DEL"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form7"},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form7", .level = 9},
     // SEIS Y CINCO SUMAN DOCE: false (they make 11); any order of the numbers is a false sum as well. Target
     // 8.8: the sentence must be rebuilt and one sum checked. Level about 8.7; adult 10 s.
     {.number = 7, .screenName = "Form7", .caption = "PREGUNTA 7",
@@ -77,14 +77,14 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "DOCE CINCO SUMAN Y SEIS"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form8"},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form8", .level = 8.5},
     // 30 - 3 x 7 = 9. Lures: 23 (only one notebook taken off), 10 (30 shared by 3). Target 8.9: two steps, a
     // product then a difference. Level about 9.0; adult 12 s.
     {.number = 8, .screenName = "Form8", .caption = "PREGUNTA 8",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Tengo 30\u00A0euros y compro 3\u00A0cuadernos de 7\u00A0euros cada uno. ¿Cuántos euros me quedan? Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form9"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form9", .level = 8.5},
     // UNA ARAÑA TIENE OCHO PATAS: true. Singular ARAÑA and plural PATAS cannot swap places, so only one
     // sentence can be formed. Target 9.1: a fact learnt around 8-9 (six legs, as insects have, is the usual
     // mistake). Level about 9.0; adult 10 s.
@@ -93,7 +93,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "PATAS ARAÑA OCHO TIENE UNA"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form10"},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form10", .level = 9.5},
     // April is followed by May; Thursday is followed by Friday. Lures: miércoles (the day before, the relation
     // read backwards), sábado (two steps on), semana (what the days make up). Target 9.2: the relation 'the
     // next one' has to be carried from months to days. Level about 9.2; adult 6 s.
@@ -102,7 +102,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"ABRIL es a MAYO como JUEVES es a..."},
      .options = {{"Command1", "viernes"}, {"Command4", "miércoles"}, {"Command2", "semana"}, {"Command3", "sábado"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form11"},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form11", .level = 7.5},
     // Whale, dolphin and orca are mammals that breathe air; the shark is a fish. All four live in the sea and
     // are big, so the habitat does not single one out; orca is the lure (it is called a killer whale and looks
     // fierce like a shark). Target 9.4: a class learnt at school, not the look. Level about 9.6; adult 6 s.
@@ -111,7 +111,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
      .options = {{"Command3", "ballena"}, {"Command4", "tiburón"}, {"Command1", "delfín"}, {"Command2", "orca"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form12"},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form12", .level = 11.5},
     // The opposite of escaso (scarce) is abundante. Lures: poco and raro (near-synonyms, for a child who takes
     // 'contrario' loosely), caro (what is scarce is often dear), pequeño (little in size). Target 9.6: a word
     // a 9-10-year-old has met, with its own synonyms as lures. Level about 9.8; adult 6 s.
@@ -120,7 +120,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo contrario de ESCASO?"},
      .options = {{"Command1", "poco"}, {"Command2", "raro"}, {"Command4", "caro"}, {"Command3", "abundante"}, {"Command5", "pequeño"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form13"},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form13", .level = 9.5},
     // Ruler, thermometer and scales measure something (length, temperature, weight); the magnifying glass only
     // makes things look bigger. Lures: termómetro (the only one from the doctor), regla (the only one from
     // school). Target 9.8: the odd one by its use among four instruments. Level about 9.8; adult 8 s.
@@ -129,7 +129,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo,¿qué objeto no corresponde?"},
      .options = {{"Command3", "regla"}, {"Command4", "termómetro"}, {"Command2", "lupa"}, {"Command1", "balanza"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form14"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form14", .level = 11},
     // Bottle, glass, cup and jug hold a liquid; the strainer lets it through. Lures: glass and cup (the only
     // ones drunk from), jug (the one that pours). Target 9.9: the odd one by its function among five kitchen
     // things. Level about 10.0; adult 10 s.
@@ -138,7 +138,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo,¿qué objeto no corresponde?"},
      .options = {{"Command4", "botella"}, {"Command3", "vaso"}, {"Command5", "taza"}, {"Command1", "colador"}, {"Command2", "jarra"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form15"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form15", .level = 9.5},
     // Toby is one of Luis's dogs and all of them are black, so Toby is black. Nothing is said about size, and
     // the facts do not say that every black dog belongs to Luis (that reverses the statement).
     {.number = 15, .screenName = "Form15", .caption = "PREGUNTA 15",
@@ -146,7 +146,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Todos los perros de Luis son negros. Toby es un perro de Luis. ¿Qué se deduce con seguridad?"},
      .options = {{"Command1", "Toby es un perro grande."}, {"Command2", "Todos los perros negros son de Luis."}, {"Command3", "Toby es negro."}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form16"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form16", .level = 9.5},
     // A clock measures time; a thermometer measures temperature. Lures: grados (the unit, as hours are for a
     // clock), fiebre (what it is used for at home), calor (only one end of what it measures). Target 10.3: the
     // magnitude has to be told from its unit and its uses. Level about 10.3; adult 8 s.
@@ -155,20 +155,20 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"RELOJ es a TIEMPO como TERMÓMETRO es a..."},
      .options = {{"Command3", "fiebre"}, {"Command4", "grados"}, {"Command2", "calor"}, {"Command1", "temperatura"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form17"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form17", .level = 10.5},
     // Four pieces need three cuts: 3 x 5 = 15. The trap is 20 (one cut per piece). Target 10.5: the
     // cuts-and-pieces step catches about half of 10-year-olds. Level about 10.7; adult 12 s.
     {.number = 17, .screenName = "Form17", .caption = "PREGUNTA 17",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Hacer un corte en un tronco lleva 5\u00A0minutos. ¿Cuántos minutos se tarda en cortar el tronco en 4\u00A0trozos? Escribe solo el número."},
      .answerLiteral = "15 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form18"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form18", .level = 13.5},
     // Each term adds 13: 64 + 13 = 77.
     {.number = 18, .screenName = "Form18", .caption = "PREGUNTA 18",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Cuál es el número siguiente de esta serie?  12, 25, 38, 51, 64, ...  Escribe solo el número."},
      .answerLiteral = "77 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form19"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form19", .level = 11},
     // Every mountain has a top. Snow, trees and a river are usual on mountains but many lack them; nieve is the
     // strong lure for those who take the picture-book mountain for the necessary. Target 10.8: easier words
     // than row 51, same rule. Level about 10.6; adult 6 s.
@@ -177,7 +177,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Una montaña siempre tiene"},
      .options = {{"Command3", "nieve"}, {"Command4", "árboles"}, {"Command1", "cima"}, {"Command2", "río"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form20"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form20", .level = 9},
     // The astronomer studies stars and planets scientifically. Lures: astrólogo (the look-alike word, who reads
     // fortunes in the stars), astronauta (travels to space), meteorólogo (studies the weather). Target 11.0:
     // telling astrónomo from astrólogo. Level about 11.3; adult 10 s.
@@ -186,7 +186,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Cómo se llama a la persona que estudia científicamente las estrellas y los planetas?"},
      .options = {{"Command2", "astronauta"}, {"Command3", "astrólogo"}, {"Command1", "meteorólogo"}, {"Command4", "astrónomo"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 12.5},
     // 16, 25, 36 and 49 are squares (4 x 4, 5 x 5, 6 x 6, 7 x 7); 30 is not. Lures: 49 (the largest, far from the
     // others), 25 (the odd one read as 'ends in 5'; 30 is a multiple of 5 too). Target 11.2: the tables seen as
     // squares. Level about 11.4; adult 12 s.
@@ -195,7 +195,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo, ¿qué número no corresponde?"},
      .options = {{"Command2", "25"}, {"Command3", "16"}, {"Command1", "36"}, {"Command4", "30"}, {"Command5", "49"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form22"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form22", .level = 10},
     // A step is one of the equal units a staircase is made of; a link is one unit of a chain. Lures: anillo (a
     // link looks like a ring), hierro (what it is made of), candado (what a chain goes with). Target 11.3: a
     // less common word and a part-to-whole relation. Level about 11.5; adult 8 s.
@@ -204,7 +204,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"ESCALÓN es a ESCALERA como ESLABÓN es a..."},
      .options = {{"Command1", "hierro"}, {"Command2", "cadena"}, {"Command3", "anillo"}, {"Command4", "candado"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form23"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form23", .level = 11.5},
     // The steps alternate +2 and +1 (A C D F G I), so next is I + 1 = J; read as 'every third letter left out'
     // (B, E, H missing) it is J as well. Lure: K (+2 again). No letter after I is near Ñ. Target 11.5:
     // alternating steps. Level about 11.4; adult 15 s.
@@ -212,7 +212,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  A,\u00A0C,\u00A0D,\u00A0F,\u00A0G,\u00A0I,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "J ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form24"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form24", .level = 11.5},
     // Juan is 3 parts and his brother 1 part of 32: 32 / 4 = 8 (Juan 24). Lures: 16 (halving, as if 'double'),
     // 10,7 (dividing by 3). Target 11.7: a part-whole step most 11-year-olds need a moment for. Level about
     // 11.8; adult 20 s.
@@ -220,7 +220,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Juan tiene el triple de años que su hermano. Entre los dos suman 32\u00A0años. ¿Cuántos años tiene su hermano? Escribe solo el número."},
      .answerLiteral = "8 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form25"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form25", .level = 12},
     // The steps alternate +3 and -1: A D C F E, so next is E + 3 = H. Read as two series (A C E and D F), the
     // next term belongs to the second one, H again. Lure: G (E + 2, as if +2 each time). Target 11.9:
     // alternating steps. Level about 11.8; adult 20 s.
@@ -228,7 +228,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  A,\u00A0D,\u00A0C,\u00A0F,\u00A0E,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "H ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form26"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form26", .level = 13},
     // Backwards from Z, the steps alternate -1 and -2: Z Y W V T S, so next is S - 2 = Q. Lures: R (-1 again),
     // U (reading it forwards). The series stays above Ñ. Target 12.1: alternating steps run backwards. Level
     // about 12.2; adult 20 s.
@@ -236,13 +236,13 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  Z,\u00A0Y,\u00A0W,\u00A0V,\u00A0T,\u00A0S,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "Q ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form27"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form27", .level = 12.8},
     {.number = 27, .screenName = "Form27", .caption = "PREGUNTA 27",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure27,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form28"},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form28", .level = 12},
     // SI HOY ES LUNES PASADO MAÑANA SERÁ JUEVES: false (it will be Wednesday). The other readings are false too
     // (today Thursday gives Saturday; day after tomorrow Monday means today is Saturday). Target 12.4: eight
     // words to order and one step of day counting. Level about 12.2; adult 20 s.
@@ -251,14 +251,14 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "JUEVES MAÑANA ES SI LUNES SERÁ HOY PASADO"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form29"},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form29", .level = 14},
     // Three children stand in front of Ana and five behind her: 3 + 1 + 5 = 9. The trap is 10 (4 + 6, counting
     // Ana twice). Target 12.6: about half of 12-year-olds see the double count. Level about 12.5; adult 15 s.
     {.number = 29, .screenName = "Form29", .caption = "PREGUNTA 29",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En una fila de niños, Ana es la cuarta contando desde delante y la sexta contando desde atrás. ¿Cuántos niños hay en la fila? Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form30"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form30", .level = 13},
     // C-U-E-R-D-A in alphabetical order is A C D E R U; the third is D. Lures: E (third letter of the word as
     // written), C (second in order). Target 12.8: six letters to sort and hold in mind. Level about 12.6;
     // adult 20 s.
@@ -266,7 +266,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Si ordenas alfabéticamente las letras de la palabra CUERDA, ¿qué letra queda en el tercer lugar? Escribe solo la letra."},
      .answerLiteral = "D ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form31"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form31", .level = 11.5},
     // UN DÍA TIENE MÁS DE MIL MINUTOS: true, 24 x 60 = 1440; only one sentence can be formed. Target 12.9: the
     // truth needs a product to be estimated, and "a thousand minutes" sounds like a lot, which pulls to FALSA.
     // Level about 12.8; adult 15 s.
@@ -275,19 +275,19 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "MINUTOS MIL DÍA MÁS UN TIENE DE"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form32"},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form32", .level = 14},
     {.number = 32, .screenName = "Form32", .caption = "PREGUNTA 32",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure32,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form33"},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form33", .level = 12},
     {.number = 33, .screenName = "Form33", .caption = "PREGUNTA 33",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command3",
      .figure = Asset::Figure33,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form34"},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form34", .level = 14},
     // Two series interleaved: the odd places climb by 4 (3, 7, 11, 15), the even places fall by 1 (20, 19, 18),
     // and the eighth term is an even place: 17. Traps: 19 (the odd places' next, 15 + 4), 14 (15 - 1, the
     // alternation missed). Four terms of one rule alone (2, 3, 5, 9) left two readings open (17 or 16), which
@@ -296,7 +296,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Cuál es el número siguiente de esta serie?  3,\u00A020,\u00A07,\u00A019,\u00A011,\u00A018,\u00A015,\u00A0...  Escribe solo el número."},
      .answerLiteral = "17", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form35"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form35", .level = 11.5},
     // The steps grow by one: C D (+1) F (+2) I (+3), so next is I + 4 = M. Lures: L (+3 again), K (+2, the
     // steps read as 1, 2, 1, 2). M is below Ñ. Target 13.7: a growing step on letters, counted in the head.
     // Level about 13.5; adult 20 s.
@@ -304,13 +304,13 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  C,\u00A0D,\u00A0F,\u00A0I,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "M ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form36"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form36", .level = 12.5},
     {.number = 36, .screenName = "Form36", .caption = "PREGUNTA 36",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure36,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form37"},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form37", .level = 12},
     // Pencil p and book p + 5 make 7, so 2p = 2, p = 1 and the book costs 6. The trap is 5 (book 5, pencil 2:
     // a difference of 3, not 5). Target 14.0: the quick answer is wrong and about half of adolescents check
     // it. Level about 14.2; adult 20 s.
@@ -318,7 +318,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Un libro y un lápiz cuestan juntos 7\u00A0euros. El libro cuesta 5\u00A0euros más que el lápiz. ¿Cuántos euros cuesta el libro? Escribe solo el número."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form38"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form38", .level = 13.5},
     // Facing west, a half turn leaves you facing east; from east, 45 degrees to the left is north-east. Lures:
     // sudeste (turning right), sudoeste (no half turn), noroeste (no half turn and turning right). Target 14.2:
     // two turns to follow in the mind. Level about 14.0; adult 25 s.
@@ -328,7 +328,7 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "sudeste"}, {"Command3", "sudoeste"}, {"Command4", "nordeste"}, {"Command1", "noroeste"}},
      .countedOption = "Command4",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form39",
-     .defaultOption = "Command4"},
+     .defaultOption = "Command4", .level = 15},
     // 1, 3, 6, 10, 15, 21 grow by 2, 3, 4, 5, 6; the 7 breaks the steps, and without it every step fits.
     // Lures: 6 (if 1, 3, 7 is read as steps 2, 4), 21 (the largest). Target 14.3: the rule has to be found
     // with an intruder hiding it. Level about 14.0; adult 25 s.
@@ -336,7 +336,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué número no corresponde a esta serie?  1,\u00A03,\u00A06,\u00A07,\u00A010,\u00A015,\u00A021  Escribe solo el número."},
      .answerLiteral = "7 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form40"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form40", .level = 13.5},
     // Efímero means short-lived, i.e. pasajero. Eterno is its opposite; sencillo (simple) and enorme (huge)
     // are unrelated.
     {.number = 40, .screenName = "Form40", .caption = "PREGUNTA 40",
@@ -344,7 +344,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que EFÍMERO?"},
      .options = {{"Command3", "eterno"}, {"Command4", "sencillo"}, {"Command1", "enorme"}, {"Command2", "pasajero"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form41"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form41", .level = 15},
     // ALHAJA, HABLA and HADA share only A and H; A appears more than once in each, H exactly once (no word has
     // CH, so the H stands alone). Lures: A (in all three, but repeated), L (once in two words). Target 14.7:
     // two conditions to check across three words. Level about 14.3; adult 25 s.
@@ -352,7 +352,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra aparece exactamente una vez en cada una de estas tres palabras: ALHAJA, HABLA, HADA? Escribe solo la letra."},
      .answerLiteral = "H ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form42"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form42", .level = 14},
     // Each term is the sum of the two before it: 2 + 7 = 9, 7 + 9 = 16, 9 + 16 = 25, 16 + 25 = 41. No step or
     // ratio fits 2, 7, 16, 25, 41. Lure: 11 or 12 (splitting 7 to 16 evenly). Target 14.8: a
     // sum-of-two rule with the gap early. Level about 14.9; adult 35 s.
@@ -360,7 +360,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué número falta en esta serie?  2,\u00A07,\u00A0__,\u00A016,\u00A025,\u00A041  Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form43"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form43", .level = 15.8},
     // Silence, darkness and shadow are absences (of sound, of light); noise is a presence. Two words are about
     // sound and two about light, so the senses do not single any out (they split two and two, no odd one);
     // darkness and silence are the lures for those who pair opposites. Target 15.1: an abstract property.
@@ -370,7 +370,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
      .options = {{"Command2", "silencio"}, {"Command3", "oscuridad"}, {"Command1", "ruido"}, {"Command4", "sombra"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form44"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form44", .level = 13.5},
     // Pages 14 to 40 both count: 40 - 14 + 1 = 27. The trap is 26 (the plain difference, which counts the
     // gaps between pages); 25 answers leaving out both ends. Target 15.2: the quick subtraction pulls a bit
     // under half of adults. Level about 15.0; adult 15 s.
@@ -378,7 +378,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Empecé a leer un libro al principio de la página\u00A014 y acabo de terminar la página\u00A040. ¿Cuántas páginas he leído? Escribe solo el número."},
      .answerLiteral = "27", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form45"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form45", .level = 14.5},
     // A map represents a territory; a score represents music. Notes are what a score is made of (as a map is
     // made of signs), the piano and the musician play it, a concert is one performance of it. Target 15.4:
     // an abstract relation (representation) with a close lure. Level about 15.3; adult 20 s.
@@ -387,7 +387,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"MAPA es a TERRITORIO como PARTITURA es a..."},
      .options = {{"Command4", "música"}, {"Command5", "notas"}, {"Command2", "piano"}, {"Command1", "músico"}, {"Command3", "concierto"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46"},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46", .level = 15},
     // Two series alternate: 1, 3, 7, 13 (steps 2, 4, 6, so next +8) and 30, 26, 22, 18 (-4); the ninth term
     // belongs to the first: 13 + 8 = 21. Lures: 14 (continuing the second series), 19 or 23 (a fixed step).
     // Target 15.6: interleaved series, one of them with growing steps. Level about 15.8; adult 40 s.
@@ -395,13 +395,13 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En esta serie, ¿cuál es el número siguiente?  1,\u00A030,\u00A03,\u00A026,\u00A07,\u00A022,\u00A013,\u00A018,\u00A0...  Escribe solo el número."},
      .answerLiteral = "21", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form47"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form47", .level = 17.5},
     {.number = 47, .screenName = "Form47", .caption = "PREGUNTA 47",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure47,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form48"},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form48", .level = 13},
     // Each machine makes 1 piece every 6 minutes, so in 36 minutes it makes 6, and 9 machines make 9 x 6 = 54.
     // The traps are 36 (one piece a minute in all) and 9 (one piece per machine). Target 15.9: the rate per
     // machine has to be seen behind three equal sixes. Level about 16.1; adult 40 s.
@@ -409,7 +409,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Seis máquinas iguales hacen 6\u00A0piezas en 6\u00A0minutos. ¿Cuántas piezas harán 9\u00A0máquinas iguales en 36\u00A0minutos? Escribe solo el número."},
      .answerLiteral = "54", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form49"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form49", .level = 15.5},
     // A prologue opens a book; an overture opens an opera. Preludio is a near-synonym of obertura (the same
     // kind of thing, not what it opens), orquesta plays it, telón rises after it, final is the opposite end.
     // Target 16.1: a less common word in a part-to-whole relation with a close lure. Level about 16.2; adult 15 s.
@@ -418,7 +418,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"PRÓLOGO es a LIBRO como OBERTURA es a..."},
      .options = {{"Command2", "preludio"}, {"Command5", "orquesta"}, {"Command4", "telón"}, {"Command1", "final"}, {"Command3", "ópera"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form50"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form50", .level = 16},
     // The day after the day after tomorrow is 3 days ahead, so today is Friday and Saturday is in 1 day.
     // Lures: 5 (counting from Monday to Saturday), 7 (taking 'pasado mañana' itself as Monday). Target 16.2:
     // a nested time phrase to unwind before counting. Level about 16.0; adult 30 s.
@@ -426,7 +426,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Si el día después de pasado mañana es lunes, ¿dentro de cuántos días será sábado? Escribe solo el número."},
      .answerLiteral = "1 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form51"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form51", .level = 15},
     // Every contract creates obligations for at least one party: that is what makes it a contract. Signature,
     // witnesses, notary and seal are common but not needed (a spoken agreement is a contract too): they answer
     // 'what contracts usually have'. Target 16.4: the lures are the typical features (~40 % of adults); ~15 s.
@@ -435,14 +435,14 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Un contrato siempre tiene"},
      .options = {{"Command4", "firma"}, {"Command3", "testigos"}, {"Command5", "notario"}, {"Command2", "sello"}, {"Command1", "obligaciones"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form52"},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form52", .level = 17},
     // One machine makes 1 piece every 6 minutes, so 18 machines in 30 minutes make 18 x 5 = 90. The trap
     // answers are 18 (the '6, 6, 6' pattern carried over) and 30. Target 16.6: two steps of proportion; ~40 s.
     {.number = 52, .screenName = "Form52", .caption = "PREGUNTA 52",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Si 6 máquinas iguales hacen 6 piezas en 6\u00A0minutos, ¿cuántas piezas hacen 18 de esas máquinas en 30\u00A0minutos? Escribe solo el número."},
      .answerLiteral = "90", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form53"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form53", .level = 15.5},
     // Floor 1 to 3 is two flights in 30 s, 15 s a flight; 75 s is 5 flights, from floor 2 to floor 7. The traps
     // are 9 or 10 (10 s a floor, counting floors not flights: 7,5 more floors) and 5 (the flights, forgetting the
     // start on floor 2). Target 16.8: a fencepost step plus a start offset. Level ~17.0; ~40 s.
@@ -450,14 +450,14 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Tardo 30\u00A0segundos en subir andando del piso 1 al piso 3. Si empiezo en el piso 2 y subo al mismo ritmo, ¿en qué piso estaré al cabo de 75\u00A0segundos? Escribe solo el número del piso."},
      .answerLiteral = "7 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form54"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form54", .level = 16.5},
     // Per hour the tap fills 1/6 and tap-plus-drain 1/15, so the drain empties 1/6 - 1/15 = 1/10: 10 hours. The
     // traps are 9 (15 - 6) and 21 (15 + 6). Target 17.0: a rate difference, not a sum; ~50 s.
     {.number = 54, .screenName = "Form54", .caption = "PREGUNTA 54",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Con el desagüe cerrado, un grifo llena un depósito en 6\u00A0horas; con el desagüe abierto, lo llena en 15\u00A0horas. ¿Cuántas horas tardaría el desagüe solo en vaciar el depósito lleno? Escribe solo el número."},
      .answerLiteral = "10", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form55"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form55", .level = 19},
     // With g daughters and b sons: Ana sees g - 1 sisters and b brothers, so b = g - 1; Luis sees g sisters and
     // b - 1 brothers, so g = 2(b - 1). Then g = 4 (3 sons): Ana 3 and 3, Luis 4 and 2. The trap is forgetting that
     // neither counts himself or herself (answers 2 or 3). Target 17.2; ~60 s by trying small numbers.
@@ -466,7 +466,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Ana tiene tantos hermanos varones como hermanas. Su hermano Luis tiene el doble de hermanas que de hermanos varones. Todos son hijos de los mismos padres. ¿Cuántas hijas tienen esos padres? Escribe solo el número."},
      .answerLiteral = "4 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form56",
-     .opaquePrompt = true},
+     .opaquePrompt = true, .level = 19},
     // Mean speed is total distance over total time: for a way of 90 km, 2 h out and 1 h back, 180 km in 3 h =
     // 60. The trap is 67,5 / 67 (the mean of the two speeds), and 135 (their sum). Target 17.3: the harmonic mean
     // must replace the obvious average. Level ~17.5; ~50 s.
@@ -474,7 +474,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Voy a un pueblo a 45\u00A0km/h y vuelvo por el mismo camino a 90\u00A0km/h. ¿Cuál ha sido mi velocidad media, en km/h, en todo el viaje de ida y vuelta? Escribe solo el número."},
      .answerLiteral = "60", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form57"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form57", .level = 18.5},
     // Two interleaved series: odd places 38, 23, 12, 5 fall by 15, 11, 7 (then 3), so 5 - 3 = 2; even places 1, 2,
     // 4, 8 double. The traps are 16 (doubling the last term), 11 (8 + 3, the last step read as +3) and -2 (5 - 7,
     // first differences taken as fixed). Target 17.5: two rules, one of second order. Level ~17.8; ~60 s.
@@ -484,7 +484,7 @@ std::vector<QuestionScreen> makeBank()
      .answerLiteral = "2 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form58",
      // Narrow enough that the run of blanks pushes the series onto a line of its own.
-     .centredPrompt = true, .promptLeft = 720, .promptWidth = 2775},
+     .centredPrompt = true, .promptLeft = 720, .promptWidth = 2775, .level = 18},
     // 'Lacónico' means saying much in few words: 'conciso'. Lánguido and melancólico sound alike and sombrío
     // answer the usual picture of a laconic (grim, silent) person; irónico answers 'dry humour'. Target 17.7: a
     // word known to about a quarter of adults, with look-alike lures; ~15 s.
@@ -493,7 +493,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que LACÓNICO?"},
      .options = {{"Command2", "lánguido"}, {"Command1", "melancólico"}, {"Command4", "irónico"}, {"Command3", "sombrío"}, {"Command5", "conciso"}},
      .countedOption = "Command5",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form59"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form59", .level = 18},
     // The five claims exclude each other, so at most one is true. If none were, all five would lie and the fifth
     // would be true: contradiction. So exactly one tells the truth (the fourth: four lie). Traps: 4 (the liars),
     // 0 (all false looks consistent at first) and 5. Target 17.8: three steps of self-reference. Level ~18.3; ~75 s.
@@ -501,7 +501,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Cinco personas hablan. La primera dice: «Exactamente una de las cinco miente»; la segunda: «Exactamente dos mienten»; y así hasta la quinta: «Exactamente cinco mienten». ¿Cuántas dicen la verdad? Escribe solo el número."},
      .answerLiteral = "1 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form60"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form60", .level = 19},
     // All are transitive (A of B and B of C give A of C) except 'padre de': my father's father is not my father.
     // Lures answer surface rules: 'dentro de' (the only one about place), 'anterior a' (the only one about time),
     // 'más alto que' (the only comparison of size), 'antepasado de' (pulled in with 'padre de' as the family
@@ -512,7 +512,7 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command4", "más alto que"}, {"Command1", "antepasado de"}, {"Command2", "dentro de"}, {"Command3", "anterior a"}, {"Command5", "padre de"}},
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form61",
-     .opaquePrompt = true},
+     .opaquePrompt = true, .level = 18},
     // Each term is the sum of the three before it (6 + 11 + 20 = 37), so 11 + 20 + 37 = 68. 57 adds only the last
     // two, 74 doubles, 54 repeats the last difference and 70 doubles the differences minus one (3, 5, 9, 17, 33),
     // which fails at the start. Target 18.2: a three-term rule behind near-doubling steps; ~60 s.
@@ -521,7 +521,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En esta serie, ¿cuál es el número siguiente?  1, 2, 3, 6, 11, 20, 37, ..."},
      .options = {{"Command2", "57"}, {"Command5", "70"}, {"Command3", "74"}, {"Command1", "68"}, {"Command4", "54"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form62"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form62", .level = 17.5},
     // Being a square implies being a rectangle, never the reverse; being a multiple of 4 likewise implies only
     // 'ser par'. 'Múltiplo de 8' runs the implication backwards (the special case), 'cuadrado perfecto' echoes the
     // word 'cuadrado', 'impar' answers an opposite and 'múltiplo de 3' 'another divisibility'. Target 18.4: the
@@ -531,7 +531,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"SER CUADRADO es a SER RECTÁNGULO como SER\u00A0MÚLTIPLO\u00A0DE\u00A04 es a..."},
      .options = {{"Command3", "ser múltiplo de 8"}, {"Command5", "ser cuadrado perfecto"}, {"Command2", "ser impar"}, {"Command4", "ser par"}, {"Command1", "ser múltiplo de 3"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form63"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form63", .level = 14.4},
     // 'Deletéreo' means deadly, harmful: 'nocivo'. Delicioso answers the look-alike 'delectable', volátil the
     // look-alike 'etéreo', borrable the look-alike 'deleble'. Target 18.6: a learned word known to few adults,
     // each lure a sound-alike. Level ~19.0; ~15 s.
@@ -540,7 +540,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que DELETÉREO?"},
      .options = {{"Command2", "nocivo"}, {"Command4", "delicioso"}, {"Command3", "volátil"}, {"Command5", "borrable"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form64"},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form64", .level = 18.8},
     // The birds that breathe air are not fish, so (contrapositive of the first premise) they are not winged:
     // 'alguna ave no es alada', against belief. 'Ninguna ave' turns some into all; 'toda ave es alada' is belief
     // (and is contradicted); 'algunas aves son peces' chains through the middle term; 'ningún pez es alado' is
@@ -550,7 +550,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Supón que todo ser alado es un pez, que ningún pez respira aire y que algunas aves respiran aire. ¿Qué se deduce con seguridad?"},
      .options = {{"Command4", "Ninguna ave es alada"}, {"Command5", "Algunas aves son peces"}, {"Command3", "Toda ave es alada"}, {"Command1", "Alguna ave no es alada"}, {"Command2", "Ningún pez es alado"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form65"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form65", .level = 17.4},
     // 91 = 7 x 13, 51 = 3 x 17 and 87 = 3 x 29 are composite; 97 is the only prime. All four are odd, the last
     // digits (1, 7) and divisibility by 3 split them 2 : 2, and 91 and 51 are the numbers most often taken for
     // primes, so the quick reader's lure is 91 or 87. Target 18.9: hidden factors must be found. Level ~19; ~45 s.
@@ -559,7 +559,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo, ¿qué número no corresponde?"},
      .options = {{"Command3", "91"}, {"Command1", "51"}, {"Command2", "97"}, {"Command4", "87"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form66"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form66", .level = 17.5},
     // 67 minutes after 12:00 it is 1:07: the minute hand stands at 7 x 6 = 42 degrees, the hour hand at
     // 30 + 67 x 0,5 = 33,5, so 8,5 degrees. Traps: 12 (the hour hand left on the 1), 3,5 (only its drift), 351,5
     // (the larger angle, excluded by 'menor'). Target 19.1: four steps, the moving hour hand; ~90 s.
@@ -567,7 +567,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Son las doce en punto. Dentro de 67\u00A0minutos, ¿cuántos grados medirá el ángulo menor que forman las dos agujas del reloj? Escribe solo el número, con coma decimal si hace falta, por ejemplo 3,5."},
      .answerLiteral = "8,5", .answerTransform = AnswerTransform::None, .acceptButton = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67", .level = 18.6},
     // Each term is twice the last plus the one before (2 x 29 + 12 = 70), so 2 x 70 + 29 = 169. 140 doubles, 99
     // adds the last two, 168 multiplies by the ratio of about 2,4 and 152 doubles the last difference. The series
     // comes first, so it never wraps. Target 19.2: a two-term rule, with a near-miss lure at 168; ~60 s.
@@ -576,7 +576,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"1, 2, 5, 12, 29, 70, ...  ¿Cuál es el número siguiente en esta serie?"},
      .options = {{"Command2", "140"}, {"Command4", "99"}, {"Command5", "169"}, {"Command1", "152"}, {"Command3", "168"}},
      .countedOption = "Command5",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "form68"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "form68", .level = 18},
     // Pages 1-9 take 9 digits, 10-99 take 90 x 2 = 180, 100-416 are 317 pages x 3 = 951: 1140. Traps: 1248
     // (416 x 3), 1137 (316 three-digit pages, the fencepost), 1143 (318). Target 19.4: three ranges, each with a
     // count to get right. Level ~19.4; ~90 s.
@@ -584,7 +584,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Para numerar todas las páginas de un libro, de la 1 a la 416, ¿cuántas cifras hay que escribir en total? (Por ejemplo, la página 25 lleva dos cifras.) Escribe solo el número, sin puntos."},
      .answerLiteral = "1140", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form69"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form69", .level = 19},
     // 'Feraz' means fertile, of land: 'fértil'. Feroz, veraz, fugaz and falaz are look-alikes that a reader who
     // half knows the word is pulled to (feroz above all). Target 19.6: a rare word, known to few adults, among
     // four look-alikes; ~15 s.
@@ -593,7 +593,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que FERAZ?"},
      .options = {{"Command4", "feroz"}, {"Command1", "fértil"}, {"Command5", "veraz"}, {"Command3", "fugaz"}, {"Command2", "falaz"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form70"},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form70", .level = 19.5},
     // Rain always wets the ground, so without wet ground there was no rain: wet ground is necessary for rain, not
     // sufficient (it may be wet for other reasons). Suficiente answers the quick reversal of the rule; ninguna
     // answers 'it may have other causes'; ambas cosas reads the rule as 'if and only if'; depende answers 'it
@@ -603,7 +603,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Regla: «Siempre que llueve, el suelo se moja». Según esa regla, para que haya llovido, que el suelo esté mojado es una condición ¿necesaria, suficiente, ambas cosas o ninguna?"},
      .options = {{"Command3", "suficiente"}, {"Command4", "ninguna"}, {"Command5", "ambas cosas"}, {"Command1", "depende"}, {"Command2", "necesaria"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form71"},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form71", .level = 19},
     // Running towards each other they close 1/6 + 1/4 = 5/12 of a lap a minute, so they meet every 2,4 min: at
     // 2,4, 4,8, 7,2, 9,6 and 12 (14,4 is too late): 5. Traps: 1 (meeting only at the start point, at 12 min), 2
     // or 3 (Ana's or Berta's laps), 1 again (3 - 2, the same-direction rule). Target 20.0. Level ~20; ~90 s.
@@ -611,7 +611,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Ana y Berta salen a la vez del mismo punto de una pista circular y corren en sentidos contrarios. Ana da una vuelta cada 6\u00A0minutos y Berta cada 4. ¿Cuántas veces se cruzan en los primeros 13\u00A0minutos, sin contar la salida? Escribe solo el número."},
      .answerLiteral = "5 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form72"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form72", .level = 20},
     // If A is equal to, parallel to, different from or perpendicular to B, then B is so to A; 'múltiplo de' turns
     // round (B is a divisor). Every other property splits them: reflexive and transitive (igual, paralelo,
     // múltiplo) against neither (distinto, perpendicular); igual/distinto and paralelo/perpendicular pair as
@@ -622,14 +622,14 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command4", "igual a"}, {"Command1", "múltiplo de"}, {"Command2", "paralelo a"}, {"Command3", "distinto de"}, {"Command5", "perpendicular a"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form73",
-     .promptName = "E"},
+     .promptName = "E", .level = 19.5},
     // Over a distance d each way the time is d/20 + d/60 = d/15 for 2d, so the mean speed is 30 km/h. The trap
     // is 40 (the mean of the two speeds), which ignores the longer time spent climbing. Target 20.3; ~50 s.
     {.number = 73, .screenName = "Form73", .caption = "PREGUNTA 73",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Un ciclista sube una cuesta a 20\u00A0km/h y la baja por el mismo camino a 60\u00A0km/h. ¿Cuál es su velocidad media en todo el recorrido, en km/h? Escribe solo el número."},
      .answerLiteral = "30", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form74"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form74", .level = 18.5},
     // The word is read backwards and its letters then move three, two and one places (PRT: TRP, WTQ; SPQ: QPS,
     // TRT), so PPP is SRQ. Read forwards no shift fits (P goes to W, T to Q), no letter-for-letter code fits
     // (P becomes Q and R), and every other position-to-position reading fails one example. All letters lie after
@@ -638,7 +638,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un código, PRT se escribe WTQ y SPQ se escribe TRT. ¿Cómo se escribe PPP en ese código? Escribe las tres letras seguidas, sin espacios."},
      .answerLiteral = "SRQ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form75"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form75", .level = 19},
     // The code reverses the number and changes every digit d into 9 - d (305: 503, 496; 81726: 62718, 37281), so
     // 79873785 becomes 41262102. The examples have three and five digits, so no block-by-block reading fits
     // them; reversing alone or changing alone fails one example. Target 20.7: two steps to find; ~90 s.
@@ -646,7 +646,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un código, 305 se escribe 496 y 81726 se escribe 37281. ¿Cómo se escribe 79873785 en ese código? Escribe solo las cifras, sin espacios."},
      .answerLiteral = "41262102", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 19.5},
     // The dry matter, 1 % of 400 = 4 kilos, does not change; after drying it is 2 % of the weight, so the
     // cucumbers weigh 4 / 0,02 = 200 kilos. The trap is 396 (taking 1 % of the weight away). Target 20.8: the
     // answer defies the first impression, and the step is to hold the dry part fixed; ~60 s.
@@ -654,7 +654,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Un montón de 400\u00A0kilos de pepinos tiene un 99\u00A0% de agua. Al secarse al sol pierden agua, y el agua pasa a ser el 98\u00A0% de su peso. ¿Cuántos kilos pesan ahora? Escribe solo el número."},
      .answerLiteral = "200", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form77"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form77", .level = 21},
     // The early risers who write poems are not musicians, hence not painters: 'algún poeta no es pintor'.
     // 'Algún pintor no es poeta' converts that particular negative, which is invalid (every painter may be a
     // poet); 'ningún poeta es pintor' turns some into none (poets who sleep late may paint). Target 21.0:
@@ -664,7 +664,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En un grupo, todos los pintores son también músicos, ningún músico es madrugador y algunos madrugadores escriben poemas. ¿Qué se sigue necesariamente?"},
      .options = {{"Command3", "Algún pintor no escribe poemas."}, {"Command1", "Alguien que escribe poemas no es pintor."}, {"Command2", "Nadie que escribe poemas es pintor."}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form78"},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form78", .level = 16.8},
     // Eva is a minor, so she is not on the list, so she has no ticket; she got in, so she must be an artist.
     // 'Luis está en la lista' takes 'only adults' (necessary) as sufficient; 'se contradicen' is the quick chain
     // that forgets the exception for artists. Target 21.2: two contrapositives and an exception; ~75 s.
@@ -673,7 +673,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En un concierto nadie entra sin entrada, salvo los artistas. Quien tiene entrada está en la lista, y en la lista solo hay adultos. Eva, que es menor de edad, entró. Luis es adulto y no es artista. ¿Qué se sigue con seguridad?"},
      .options = {{"Command3", "Luis está en la lista."}, {"Command2", "Las frases se contradicen."}, {"Command1", "Eva es artista."}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79"},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79", .level = 15.8},
     // Backwards, each shop doubles what is left plus 25: 25 -> 100 -> 250 -> 550. The traps are 200 (doubling
     // three times and forgetting the 25s) and 375 (adding the 25 after doubling instead of before: 75, 175, 375).
     // Target 21.3: three inverse steps, each with the order of 'add' and 'double' to get right; ~80 s.
@@ -681,7 +681,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Luis entra en tres tiendas. En cada una gasta la mitad de las monedas que lleva y 25\u00A0monedas más. Al salir de la tercera le quedan 25\u00A0monedas. ¿Cuántas monedas llevaba al principio? Escribe solo el número."},
      .answerLiteral = "550", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80", .level = 19},
     // Each even place doubles the term before it (11 -> 22, 12 -> 24, 16 -> 32, 25 -> 50), which draws the eye;
     // the odd places 11, 12, 16, 25 grow by the squares 1, 4, 9, so 25 + 16 = 41. Traps: 100 (doubling on), 44
     // or 45 (the drops 10, 8, 7 read as shrinking), 34 (+9 again). The series comes first and its blanks do not
@@ -690,7 +690,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"11,\u00A022,\u00A012,\u00A024,\u00A016,\u00A032,\u00A025,\u00A050,\u00A0...  ¿Cuál es el número siguiente en esta serie? Escribe solo el número."},
      .answerLiteral = "41", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81", .level = 17.3},
     // 'Inicuo' means contrary to fairness, wicked: injusto. The lures answer its look-alikes: inocuo (harmless,
     // one vowel away), ingenuo and único (the sound of the word), inicial (its first letters). Target 21.8: a
     // learned word known to a few per cent of adults, every lure a guess from its sound; ~20 s.
@@ -699,7 +699,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que INICUO?"},
      .options = {{"Command3", "inocuo"}, {"Command4", "único"}, {"Command5", "inicial"}, {"Command2", "injusto"}, {"Command1", "ingenuo"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82"},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82", .level = 19},
     // The 13th falls five weekdays after the 1st, so a Friday 13th needs a month that starts on Sunday. From
     // Wednesday 1 January the months start Wed, Sat, Sat, Tue, Thu, Sun: June, 6. The traps are 8 (the first
     // month that starts on a Friday, the 1st taken for the 13th) and 3 or 5 (a slip in the month lengths).
@@ -708,7 +708,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Un año no bisiesto empieza en miércoles. ¿En qué mes cae el primer viernes 13 de ese año? Escribe solo el número del mes (enero es 1 y diciembre es 12)."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form83"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form83", .level = 19},
     // Luis is d years older; in d years he is 24 + 6 = 30 and the sum 24 + 18 = 42, so Luis 24, Ana 18, d = 6.
     // Luis was 18 six years ago, when Ana was 12. The traps are 18 (Ana's age now), 24 and 6 (the gap). Target
     // 22.1: two equations hidden in 'the age the other has now', then one more shift in time; ~100 s.
@@ -716,13 +716,13 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Cuando Ana tenga la edad que Luis tiene ahora, Luis tendrá 30\u00A0años. Hoy sus edades suman 42\u00A0años. ¿Cuántos años tenía Ana cuando Luis tenía la edad que ella tiene ahora? Escribe solo el número."},
      .answerLiteral = "12", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 20.5},
     {.number = 84, .screenName = "Form84", .caption = "PREGUNTA 84",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command3",
      .figure = Asset::Figure84,
-     .skipPicture = "Picture3", .skipLabel = "Label2", .nextScreen = "Form85"},
+     .skipPicture = "Picture3", .skipLabel = "Label2", .nextScreen = "Form85", .level = 16.5},
     // 5, 6 and 8 people miss one of the sports; even if those 19 are all different, 30 - 19 = 11 do all three:
     // 'al menos 11'. 'Exactamente 11' mistakes the least for the only case (the 22 cyclists may all do all three);
     // 'al menos 16' subtracts only two of the three gaps. Target 22.4: complements and a quantifier trap; ~90 s.
@@ -731,7 +731,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En un grupo de 30\u00A0personas, 25 nadan, 24 corren y 22 montan en bicicleta. ¿Qué se sigue con seguridad?"},
      .options = {{"Command3", "Exactamente 11 hacen las tres cosas."}, {"Command2", "Al menos 11 hacen las tres cosas."}, {"Command1", "Al menos 16 hacen las tres cosas."}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form86"},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form86", .level = 17.6},
     // 'Ser primo de' is symmetric (if A is B's cousin, B is A's), 'ser tío de' is not; 'ser igual a' is
     // symmetric, so its asymmetric partner is 'ser mayor que'. 'Distinto de' answers the surface opposite, 'idéntico
     // a' the synonym, 'parecido a' the weaker likeness: all three symmetric. Target 22.6: a formal property; ~40 s.
@@ -740,7 +740,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"SER PRIMO DE es a SER TÍO DE como SER IGUAL A es a..."},
      .options = {{"Command5", "ser distinto de"}, {"Command4", "ser mayor que"}, {"Command1", "ser idéntico a"}, {"Command2", "ser parecido a"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form87"},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form87", .level = 20.5},
     // Take 40 km a stretch: 5 h + 2 h + 1 h = 8 h for 120 km, so 15 km/h. The traps are 22 or 23 (the mean of
     // the speeds, 22,7), 20 (the middle speed) and 24 (the mean of the first and last). Target 22.8: the mean must
     // be taken over time, not over the speeds, with a length to choose and three times to add; ~90 s.
@@ -748,7 +748,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Un ciclista recorre un camino en tres tramos de igual longitud: el primero a 8\u00A0km/h, el segundo a 20\u00A0km/h y el tercero a 40\u00A0km/h. ¿Cuál es su velocidad media en todo el camino, en km/h? Escribe solo el número."},
      .answerLiteral = "15", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form88"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form88", .level = 20},
     // In one hour Ana paints 1/3; the other 2/3 at 1/3 + 1/2 = 5/6 an hour take 4/5 h, and Bea paints half of
     // that time's worth, 1/2 x 4/5 = 2/5. The traps are 1/2 (the joint part split equally), 2/3 (the part left
     // when Bea arrives) and 3/5 (Ana's share). Target 22.9: four steps with rates; ~100 s.
@@ -756,7 +756,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Ana sola pinta una valla en 3\u00A0horas y Bea sola en 2\u00A0horas. Ana empieza sola; al cabo de una hora llega Bea y terminan juntas. ¿Qué parte de la valla ha pintado Bea? Escribe la fracción simplificada con una barra, por ejemplo 3/4."},
      .answerLiteral = "2/5 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form89"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form89", .level = 20},
     // Each term adds the sum of its own digits: 16 + 7 = 23, 23 + 5 = 28, 28 + 10 = 38, 38 + 11 = 49, 49 + 13 = 62.
     // 64 answers the powers of two of the start (and the squares 16, 49), 61 the differences 10, 11, 12, 60 'plus
     // 11 again', 59 'plus 10 again'. Target 23.2: a rule on the digits, hidden behind a doubling start; ~75 s.
@@ -765,7 +765,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"1,\u00A02,\u00A04,\u00A08,\u00A016,\u00A023,\u00A028,\u00A038,\u00A049,\u00A0...  ¿Qué número sigue en esta serie?"},
      .options = {{"Command5", "64"}, {"Command1", "61"}, {"Command4", "60"}, {"Command2", "59"}, {"Command3", "62"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form90"},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form90", .level = 20.5},
     // ESTA FRASE TIENE TREINTA Y UNA LETRAS: 4 + 5 + 5 + 7 + 1 + 3 + 6 = 31, true. The lone Y is the letter a
     // quick count misses (30: 'false'), and counting the blanks too gives 37. Only one order makes a sentence,
     // and the count does not depend on it. Target 23.2, though the two buttons give chance half; ~75 s.
@@ -774,7 +774,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "LETRAS UNA FRASE TREINTA TIENE Y ESTA"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form91"},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form91", .level = 14.8},
 
     };
 }

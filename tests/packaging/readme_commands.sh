@@ -45,6 +45,7 @@ for command in "${commands[@]}"; do
     # there is no such platform.
     tools/run) run "$command" env QT_QPA_PLATFORM=no-such-platform tools/run --build-only ;;
     tools/test | tools/bench | tools/fuzz) echo "== $command: left out" ;;
+    tools/calibration) run "$command" tools/calibration ;;
     "cmake --install build-release --prefix "*)
         run "$command" bash -c "${command% --prefix *} --prefix \"$prefix\"" ;;
     "(cd build-release && cpack -G DEB)") run "$command" bash -c "$command" ;;

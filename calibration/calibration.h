@@ -1,0 +1,59 @@
+#pragma once
+// How the bank measures: from each item's level (the mental age, in years
+// on the table's scale, at which half of the people answer it) to the raw
+// score a person of a given mental age can be expected to reach, and from
+// there through the mental-age table to the quotient the program reports.
+//
+// The model: a person of mental age M answers an item of level L with the
+// chance 1 / (1 + exp(-(M - L) / Spread)). The level is the raters' median
+// and already counts what a person at that level gains by guessing among
+// tempting wrong options; far below an item's level blind guessing is not
+// modelled, and chanceScore() reports what random clicking alone earns.
+
+#include <QList>
+#include <QString>
+#include <vector>
+
+namespace qorvanel {
+
+struct QuestionScreen;
+
+namespace calibration {
+
+constexpr double Spread = 1.0; // years: from one in four to three in four passing over about 2.2 years
+
+// A reference person: a mental age, and the age in months the program
+// divides by (capped at 186 for an adult).
+struct ReferencePerson {
+    QString name;
+    double mentalAgeYears;
+    int ageMonths;
+    int aimLow, aimHigh; // the raw score the table intends, with its tolerance
+};
+const std::vector<ReferencePerson> &referencePeople();
+
+double passChance(double mentalAgeYears, double level);
+double expectedScore(const std::vector<double> &levels, double mentalAgeYears);
+// The quotient the program shows for a raw score (rounded to whole answers).
+int tableQuotient(double rawScore, int ageMonths);
+// What random clicking earns: one in the number of options on every item
+// that has options; nothing on typed items.
+double chanceScore(const std::vector<QuestionScreen> &bank);
+// The level the table credits to item k (1-based): its mental age for k.
+double targetLevel(int k);
+
+// One rater's sheet: for each question 1..90 a level (years), the average
+// adult's time in seconds and the rater's own answer. Missing: level 0.
+struct RatingSheet {
+    QString rater;
+    std::vector<double> levels;  // index = question - 1
+    std::vector<double> seconds; // index = question - 1
+    QStringList answers;         // index = question - 1
+};
+// Reads "question<TAB>level<TAB>seconds<TAB>answer<TAB>note" lines; '#' starts a comment.
+// Returns false, with a message, on a malformed line.
+bool readSheet(const QString &path, RatingSheet &sheet, QString *error);
+double median(std::vector<double> values);
+
+} // namespace calibration
+} // namespace qorvanel

@@ -1,0 +1,151 @@
+// The calibration report: what the raters' levels say the bank measures.
+// Usage: calibration_report <folder of rating sheets>. Exits 1 when a row's
+// level is not its raters' median or a sheet cannot be read.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTextStream>
+#include <cmath>
+
+#include "calibration/calibration.h"
+#include "content/question_bank.h"
+
+using namespace qorvanel;
+using namespace qorvanel::calibration;
+
+namespace {
+
+QString keyOf(const QuestionScreen &q)
+{
+    if (q.kind == QuestionKind::TypedEntry)
+        return q.answerLiteral.trimmed();
+    for (const OptionButton &o : q.options)
+        if (o.name == q.countedOption)
+            return o.caption;
+    return {};
+}
+
+bool agreesWithKey(const QuestionScreen &q, const QString &answer)
+{
+    if (q.kind == QuestionKind::TypedEntry)
+        return AcceptsEntry(q, answer);
+    // A sentence's caption may end in a full stop that a rater leaves out.
+    const auto bare = [](QString text) {
+        text = text.trimmed();
+        while (text.endsWith(u'.'))
+            text.chop(1);
+        return text;
+    };
+    return bare(answer).compare(bare(keyOf(q)), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    if (argc != 2) {
+        out << "usage: calibration_report <folder of rating sheets>\n";
+        return 2;
+    }
+    const QDir dir(QString::fromLocal8Bit(argv[1]));
+    std::vector<RatingSheet> sheets;
+    for (const QString &file : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name)) {
+        RatingSheet sheet;
+        QString error;
+        if (!readSheet(dir.filePath(file), sheet, &error)) {
+            out << error << "\n";
+            return 1;
+        }
+        sheets.push_back(sheet);
+    }
+    const std::vector<QuestionScreen> &bank = questionBank();
+    out << "Raters: " << sheets.size() << "\n\n";
+
+    std::vector<double> medianLevels(90), medianSeconds(90);
+    for (size_t i = 0; i < 90; ++i) {
+        std::vector<double> levels, seconds;
+        for (const RatingSheet &s : sheets)
+            if (s.levels[i] > 0) {
+                levels.push_back(s.levels[i]);
+                seconds.push_back(s.seconds[i]);
+            }
+        medianLevels[i] = median(levels);
+        medianSeconds[i] = median(seconds);
+    }
+
+    out << qSetFieldWidth(24) << Qt::left << "expected raw score" << qSetFieldWidth(0);
+    for (const RatingSheet &s : sheets)
+        out << qSetFieldWidth(10) << s.rater << qSetFieldWidth(0);
+    out << qSetFieldWidth(10) << "median" << "quotient" << "aim" << qSetFieldWidth(0) << "\n";
+    bool met = true;
+    for (const ReferencePerson &person : referencePeople()) {
+        out << qSetFieldWidth(24) << person.name << qSetFieldWidth(0);
+        for (const RatingSheet &s : sheets)
+            out << qSetFieldWidth(10) << QString::number(expectedScore(s.levels, person.mentalAgeYears), 'f', 1)
+                << qSetFieldWidth(0);
+        const double raw = expectedScore(medianLevels, person.mentalAgeYears);
+        const bool inAim = raw >= person.aimLow && raw <= person.aimHigh;
+        met = met && inAim;
+        out << qSetFieldWidth(10) << QString::number(raw, 'f', 1) << QString::number(tableQuotient(raw, person.ageMonths))
+            << QStringLiteral("%1-%2").arg(person.aimLow).arg(person.aimHigh) << qSetFieldWidth(0)
+            << (inAim ? "met" : "MISSED") << "\n";
+    }
+    out << "\nChance score of random clicking: " << QString::number(chanceScore(bank), 'f', 1) << " of 90\n";
+    double total = 0;
+    for (double s : medianSeconds)
+        total += s;
+    out << "The average adult's time for all ninety items (median seconds): " << QString::number(total / 60.0, 'f', 1)
+        << " minutes of 45\n";
+
+    out << "\nItems out of order (more than 2 years from the level the table credits, or more than 1.5 years "
+           "below an earlier item):\n";
+    double highest = 0;
+    int outOfOrder = 0;
+    for (int k = 1; k <= 90; ++k) {
+        const double level = medianLevels[size_t(k - 1)];
+        const double target = targetLevel(k);
+        QStringList why;
+        if (std::abs(level - target) > 2.0)
+            why << QStringLiteral("target %1").arg(target, 0, 'f', 1);
+        if (level < highest - 1.5)
+            why << QStringLiteral("an earlier item stands at %1").arg(highest, 0, 'f', 1);
+        highest = std::max(highest, level);
+        if (!why.isEmpty()) {
+            ++outOfOrder;
+            out << "  " << k << ": level " << QString::number(level, 'f', 1) << " (" << why.join(QStringLiteral("; "))
+                << ")\n";
+        }
+    }
+    if (!outOfOrder)
+        out << "  none\n";
+
+    out << "\nRows whose level is not the raters' median:\n";
+    int stale = 0;
+    for (int k = 1; k <= 90; ++k)
+        if (std::abs(bank[size_t(k - 1)].level - medianLevels[size_t(k - 1)]) > 0.05) {
+            ++stale;
+            out << "  " << k << ": row " << bank[size_t(k - 1)].level << ", median " << medianLevels[size_t(k - 1)] << "\n";
+        }
+    if (!stale)
+        out << "  none\n";
+
+    out << "\nRaters' own answers that differ from the key:\n";
+    int differ = 0;
+    for (const RatingSheet &s : sheets)
+        for (int k = 1; k <= 90; ++k) {
+            const QString answer = s.answers.value(k - 1);
+            if (!answer.isEmpty() && !agreesWithKey(bank[size_t(k - 1)], answer)) {
+                ++differ;
+                out << "  " << s.rater << " on " << k << ": \"" << answer << "\" (key \"" << keyOf(bank[size_t(k - 1)])
+                    << "\")\n";
+            }
+        }
+    if (!differ)
+        out << "  none\n";
+    // An aim missed is a finding about the bank, printed above; a row that
+    // does not keep its raters' median is a fault in the data.
+    out << "\n" << (met ? "Every aim is met." : "Not every aim is met.") << "\n";
+    return stale ? 1 : 0;
+}

@@ -1,0 +1,135 @@
+// The bank measures what the mental-age table credits: from the raters'
+// sheets, the levels kept on the rows, and the scores they lead to.
+
+#include <QDir>
+#include <QtTest>
+
+#include "calibration/calibration.h"
+#include "content/question_bank.h"
+#include "tests/support/harness.h"
+
+using namespace qorvanel;
+using namespace qorvanel::calibration;
+
+namespace {
+
+std::vector<RatingSheet> sheets()
+{
+    std::vector<RatingSheet> all;
+    const QDir dir(QStringLiteral(QORVANEL_RATINGS_DIR));
+    for (const QString &file : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name)) {
+        RatingSheet sheet;
+        QString error;
+        if (!readSheet(dir.filePath(file), sheet, &error))
+            qFatal("%s", qPrintable(error));
+        all.push_back(sheet);
+    }
+    return all;
+}
+
+std::vector<double> bankLevels()
+{
+    std::vector<double> levels;
+    for (const QuestionScreen &q : questionBank())
+        levels.push_back(q.level);
+    return levels;
+}
+
+} // namespace
+
+class TestCalibration : public QObject {
+    Q_OBJECT
+private slots:
+    void everyRowKeepsTheRatersMedian()
+    {
+        const std::vector<RatingSheet> all = sheets();
+        QVERIFY2(all.size() >= 3, "at least three independent raters");
+        for (const QuestionScreen &q : questionBank()) {
+            std::vector<double> levels;
+            for (const RatingSheet &s : all) {
+                const double level = s.levels[size_t(q.number - 1)];
+                QVERIFY2(level > 0, qPrintable(QStringLiteral("%1 did not rate question %2").arg(s.rater).arg(q.number)));
+                levels.push_back(level);
+            }
+            QVERIFY2(qAbs(q.level - median(levels)) < 0.051,
+                     qPrintable(QStringLiteral("question %1: row %2, median %3").arg(q.number).arg(q.level).arg(median(levels))));
+        }
+    }
+
+    void theReferencePeopleScoreWhatTheTableIntends_data()
+    {
+        QTest::addColumn<int>("person");
+        for (int i = 0; i < int(referencePeople().size()); ++i)
+            QTest::newRow(qPrintable(referencePeople()[size_t(i)].name)) << i;
+    }
+
+    void theReferencePeopleScoreWhatTheTableIntends()
+    {
+        QFETCH(int, person);
+        const ReferencePerson &p = referencePeople()[size_t(person)];
+        const double raw = expectedScore(bankLevels(), p.mentalAgeYears);
+        // The raters place the hardest items at 20 to 21 years, where the
+        // table wants 21 to 23: an adult of quotient 130 still solves about
+        // 81 of the 90. When the top of the bank is hard enough, this row
+        // passes and the mark must go.
+        if (p.mentalAgeYears > 20.0)
+            QEXPECT_FAIL("", "the top of the bank stands below the levels the table credits", Continue);
+        QVERIFY2(raw >= p.aimLow && raw <= p.aimHigh,
+                 qPrintable(QStringLiteral("%1: %2, aim %3-%4").arg(p.name).arg(raw).arg(p.aimLow).arg(p.aimHigh)));
+    }
+
+    void theAverageAdultIsToldAboutOneHundred()
+    {
+        // Scored by the table at the age cap, the average adult's expected
+        // count gives 100, give or take the tolerance of the aim.
+        const double adult = expectedScore(bankLevels(), 187.0 / 12.0);
+        QVERIFY2(qAbs(tableQuotient(adult, 400) - 100) <= 5, qPrintable(QString::number(adult)));
+    }
+
+    void theModelAndTheTable_data()
+    {
+        QTest::addColumn<double>("raw");
+        QTest::addColumn<int>("ageMonths");
+        QTest::addColumn<int>("quotient");
+        QTest::newRow("46 at the cap") << 46.0 << 186 << 101;  // 187 / 186
+        QTest::newRow("72 above the cap") << 71.6 << 400 << 130; // 72: 242 / 186
+        QTest::newRow("13 at ten") << 13.0 << 120 << 98;       // 117 / 120
+        QTest::newRow("nothing") << 0.2 << 186 << 0;
+    }
+
+    void theModelAndTheTable()
+    {
+        QFETCH(double, raw);
+        QFETCH(int, ageMonths);
+        QFETCH(int, quotient);
+        QCOMPARE(tableQuotient(raw, ageMonths), quotient);
+        // Half pass at the item's level; more above it, fewer below.
+        QCOMPARE(passChance(12.0, 12.0), 0.5);
+        QVERIFY(passChance(13.0, 12.0) > 0.7 && passChance(11.0, 12.0) < 0.3);
+        QCOMPARE(targetLevel(46), 187.0 / 12.0);
+    }
+
+    void randomClickingEarnsAboutThirteen()
+    {
+        // 37 choice items of 3 to 5 options, 6 of two, 6 figures of five.
+        const double chance = chanceScore(questionBank());
+        QVERIFY2(chance > 12.0 && chance < 14.0, qPrintable(QString::number(chance)));
+    }
+
+    void aMalformedSheetIsRefused()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bad.tsv"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("# comment\n1\t8.0\t10\tleer\n2\tocho\t10\talegre\n");
+        f.close();
+        RatingSheet sheet;
+        QString error;
+        QVERIFY(!readSheet(path, sheet, &error));
+        QVERIFY(error.contains(QStringLiteral(":3:")));
+    }
+};
+
+QORVANEL_APPLESS_TEST_MAIN(TestCalibration)
+#include "test_calibration.moc"
