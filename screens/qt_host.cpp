@@ -20,6 +20,7 @@
 #include "components/nifto_meter.h"
 #include "components/picture_box.h"
 #include "components/text_label.h"
+#include "content/question_bank.h"
 #include "screens/control_builder.h"
 #include "screens/screen_window.h"
 #include "screens/units.h"
@@ -37,6 +38,7 @@ QtHost::~QtHost()
 {
     for (const QPointer<ScreenWindow> &w : std::as_const(m_screens))
         delete w.data();
+    delete m_prepared.data();
 }
 
 void QtHost::warmUp()
@@ -92,12 +94,19 @@ bool QtHost::ShowScreen(const QString &screen)
         bringToFront(existing);
         return true;
     }
-    const std::optional<ScreenDefinition> definition = m_catalog(screen);
-    if (!definition) {
-        qCritical("ShowScreen: there is no screen named \"%s\"", qPrintable(screen));
-        return false;
+    ScreenWindow *window = nullptr;
+    if (m_prepared && m_prepared->name() == screen) {
+        window = m_prepared.data();
+        m_prepared.clear();
+    } else {
+        const std::optional<ScreenDefinition> definition = m_catalog(screen);
+        if (!definition) {
+            qCritical("ShowScreen: there is no screen named \"%s\"", qPrintable(screen));
+            return false;
+        }
+        window = create(*definition);
     }
-    ScreenWindow *window = create(*definition);
+    const ScreenDefinition *definition = &window->definition();
     window->values = m_sink.createValues(screen);
     m_screens.insert(screen, window);
 
@@ -119,6 +128,32 @@ bool QtHost::ShowScreen(const QString &screen)
     }
     showWindow(window);
     return true;
+}
+
+void QtHost::prepareNext()
+{
+    // While the person reads the question in front, the one after it is
+    // built, hidden: the click that answers only moves it in.
+    if (m_ended || !m_front)
+        return;
+    const QuestionScreen *question = findQuestion(m_front->name());
+    if (!question || m_screens.contains(question->nextScreen)
+        || (m_prepared && m_prepared->name() == question->nextScreen))
+        return;
+    const QString next = question->nextScreen;
+    QTimer::singleShot(0, this, [this, next] {
+        if (m_ended || m_screens.contains(next) || (m_prepared && m_prepared->name() == next))
+            return;
+        const std::optional<ScreenDefinition> definition = m_catalog(next);
+        if (!definition)
+            return;
+        delete m_prepared.data();
+        m_prepared = create(*definition);
+        // Styled and drawn once off screen, so that its texts are laid out
+        // and their glyphs cached before it is shown.
+        m_prepared->ensurePolished();
+        m_prepared->content()->grab();
+    });
 }
 
 void QtHost::showWindow(ScreenWindow *window)
@@ -213,6 +248,7 @@ void QtHost::bringToFront(ScreenWindow *window)
     if (window->arranged()) {
         m_front = window;
         m_frontSince.start();
+        prepareNext();
     }
     m_screensChanged = true;
     focusTextBox(window);
@@ -608,6 +644,8 @@ void QtHost::EndProgram()
             spare->deleteLater();
         }
     m_pendingShows.clear();
+    if (m_prepared)
+        m_prepared->deleteLater();
     emit programEnded();
     if (m_quitOnEnd)
         QCoreApplication::exit(0);

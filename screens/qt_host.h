@@ -82,6 +82,7 @@ private:
     void applyGeometry(ScreenWindow *window);
     void showWindow(ScreenWindow *window);
     void showPending();
+    void prepareNext();
     bool eventFilter(QObject *watched, QEvent *event) override;
     void screenClosedByFrame(ScreenWindow *window);
 
@@ -109,6 +110,7 @@ private:
     int m_focusGraceMilliseconds = 400;
     QList<QPointer<ScreenWindow>> m_pendingShows; // shown by the running handler, not yet on the desktop
     QList<QPointer<ScreenWindow>> m_spareWindows; // unloaded by it, their windows still up
+    QPointer<ScreenWindow> m_prepared;            // the question after the one in front, built ahead
     bool m_screensChanged = false; // since the windows were last arranged
     int m_dispatchDepth = 0;
     bool m_quitOnEnd = true;
