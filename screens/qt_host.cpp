@@ -201,7 +201,7 @@ void QtHost::showPending()
         reused->swallowRelease = false;
         if (QWidget *first = reused->content()->initialFocus)
             first->setFocus(Qt::OtherFocusReason);
-        bringToFront(reused);
+        bringToFront(reused, reused == m_front);
     }
     for (const QPointer<ScreenWindow> &spare : std::exchange(m_spareWindows, {}))
         if (spare) {
@@ -241,10 +241,14 @@ bool QtHost::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-void QtHost::bringToFront(ScreenWindow *window)
+void QtHost::bringToFront(ScreenWindow *window, bool alreadyInFront)
 {
-    window->raise();
-    window->activateWindow();
+    // A window that took in the next question is in front and active
+    // already: asking again would only make the window manager restack.
+    if (!alreadyInFront)
+        window->raise();
+    if (!alreadyInFront || !window->isActiveWindow())
+        window->activateWindow();
     if (window->arranged()) {
         m_front = window;
         m_frontSince.start();
@@ -290,7 +294,7 @@ QList<ScreenWindow *> QtHost::arrangedWindows() const
     return windows;
 }
 
-void QtHost::arrangeWindows()
+void QtHost::arrangeWindows(bool restack)
 {
     const QList<ScreenWindow *> windows = arrangedWindows();
     if (windows.isEmpty())
@@ -309,6 +313,14 @@ void QtHost::arrangeWindows()
     }
     const QString front = m_front && !m_front->unloading ? m_front->name() : QString();
     const Arrangement arrangement = qorvanel::arrangeWindows(screen->availableGeometry(), input, front);
+    // Raised again only when the order changed, or when something else came
+    // over them (the main screen, a window given back after minimising):
+    // every raise is a restack, and an expose, for the window manager.
+    QList<ScreenWindow *> order;
+    for (const WindowPlace &place : arrangement.places)
+        order << m_screens.value(place.name);
+    const bool raise = restack || order != m_lastStacking;
+    m_lastStacking = order;
     ScreenWindow *inFront = nullptr;
     for (const WindowPlace &place : arrangement.places) {
         ScreenWindow *w = m_screens.value(place.name);
@@ -320,7 +332,8 @@ void QtHost::arrangeWindows()
         if (w->pos() != place.position)
             w->move(place.position);
         // Bottom to top: each raise puts the window over the ones before.
-        w->raise();
+        if (raise)
+            w->raise();
         inFront = w;
     }
     if (inFront)
@@ -373,7 +386,7 @@ void QtHost::windowActivated(ScreenWindow *window)
         return;
     QTimer::singleShot(0, this, [this] {
         if (!m_ended && !arrangedWindows().isEmpty())
-            arrangeWindows();
+            arrangeWindows(true);
     });
 }
 
@@ -391,10 +404,10 @@ void QtHost::windowMinimized(ScreenWindow *window)
         guard->show();
         if (guard->arranged()) {
             m_front = guard.data();
-            arrangeWindows();
+            arrangeWindows(true);
             guard->activateWindow();
         } else if (!arrangedWindows().isEmpty()) {
-            arrangeWindows();
+            arrangeWindows(true);
         }
     });
 }

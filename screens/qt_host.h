@@ -88,10 +88,10 @@ private:
 
     // The window arrangement (screens/window_arrangement.h), applied.
     void belongToMain(ScreenWindow *window);
-    void bringToFront(ScreenWindow *window);
+    void bringToFront(ScreenWindow *window, bool alreadyInFront = false);
     void focusTextBox(ScreenWindow *window);
     QList<ScreenWindow *> arrangedWindows() const;
-    void arrangeWindows();
+    void arrangeWindows(bool restack = false);
     void scheduleArrangement(int delay);
     // What the person or the window manager did to a window.
     void windowActivated(ScreenWindow *window);
@@ -110,7 +110,8 @@ private:
     int m_focusGraceMilliseconds = 400;
     QList<QPointer<ScreenWindow>> m_pendingShows; // shown by the running handler, not yet on the desktop
     QList<QPointer<ScreenWindow>> m_spareWindows; // unloaded by it, their windows still up
-    QPointer<ScreenWindow> m_prepared;            // the question after the one in front, built ahead
+    QPointer<ScreenWindow> m_prepared;
+    QList<ScreenWindow *> m_lastStacking; // the arranged windows as last raised, bottom to top            // the question after the one in front, built ahead
     bool m_screensChanged = false; // since the windows were last arranged
     int m_dispatchDepth = 0;
     bool m_quitOnEnd = true;

@@ -85,8 +85,12 @@ void ScreenWindow::applyDefinition()
     setObjectName(m_definition.name);
     setProperty("screen", m_definition.name);
     setWindowTitle(m_definition.caption);
-    setPalette(m_content->palette());
-    setFont(m_content->font());
+    // The questions share their colours and face: setting them again would
+    // restyle every control for nothing.
+    if (palette() != m_content->palette())
+        setPalette(m_content->palette());
+    if (font() != m_content->font())
+        setFont(m_content->font());
 }
 
 void ScreenWindow::exchangeScreens(ScreenWindow &other)
