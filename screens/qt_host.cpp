@@ -192,7 +192,10 @@ void QtHost::showPending()
         // created in holds what the unloaded screen left, never shown.
         m_screens.insert(reused->name(), reused);
         m_showOrder.removeAll(reused);
-        m_showOrder.replace(m_showOrder.indexOf(p), reused);
+        if (const qsizetype at = m_showOrder.indexOf(p); at >= 0)
+            m_showOrder.replace(at, reused);
+        else
+            m_showOrder.append(reused);
         p->deleteLater();
         if (reused->definition().icon != icon)
             reused->setWindowIcon(QIcon(assetResourcePath(reused->definition().icon)));
