@@ -107,7 +107,7 @@ private:
     QPointer<ScreenWindow> m_front;            // the arranged window in front
     QPointer<QTimer> m_arrangeTimer;
     QElapsedTimer m_frontSince; // since the window in front came there
-    int m_focusGraceMilliseconds = 400;
+    int m_focusGraceMilliseconds = 120;
     QList<QPointer<ScreenWindow>> m_pendingShows; // shown by the running handler, not yet on the desktop
     QList<QPointer<ScreenWindow>> m_spareWindows; // unloaded by it, their windows still up
     QPointer<ScreenWindow> m_prepared;
