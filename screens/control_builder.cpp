@@ -1,7 +1,6 @@
 #include "screens/control_builder.h"
 
 #include <QLineEdit>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QTimer>
 #include <algorithm>
@@ -15,18 +14,6 @@
 #include "screens/units.h"
 
 namespace qorvanel {
-
-QPixmap assetPixmap(Asset asset)
-{
-    // Decoded once: the skip arrow alone stands on 94 screens.
-    QPixmap pixmap;
-    const QString key = assetResourcePath(asset);
-    if (!QPixmapCache::find(key, &pixmap)) {
-        pixmap = QPixmap(key);
-        QPixmapCache::insert(key, pixmap);
-    }
-    return pixmap;
-}
 
 namespace {
 

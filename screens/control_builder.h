@@ -3,7 +3,6 @@
 // geometry in pixels, the first sibling in front, the focus order by tab
 // index, and each control's events handed to the host's dispatch.
 
-#include <QPixmap>
 #include <functional>
 #include <vector>
 
@@ -15,9 +14,6 @@ class QWidget;
 namespace qorvanel {
 
 class ScreenWindow;
-
-// A picture of the program, decoded once and shared.
-QPixmap assetPixmap(Asset asset);
 
 struct ControlHandlers {
     std::function<void(const QString &control, EventType type)> dispatch;

@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -47,7 +46,8 @@ void QtHost::warmUp()
     // instructions: the bank, its layout metrics and the skip arrow.
     if (!m_ended)
         m_catalog(u"Form1");
-    assetPixmap(Asset::SkipArrow);
+    // The variant the picture boxes will load, into the cache they read.
+    loadPicture(assetResourcePath(Asset::SkipArrow), qApp->devicePixelRatio());
 }
 
 void QtHost::applyGeometry(ScreenWindow *window)

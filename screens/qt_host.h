@@ -7,7 +7,6 @@
 #include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
-#include <QPixmap>
 #include <QTimer>
 #include <QPointer>
 #include <functional>
