@@ -1,5 +1,6 @@
 #include "calibration/calibration.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
@@ -90,6 +91,34 @@ bool readSheet(const QString &path, RatingSheet &sheet, QString *error)
         sheet.answers[question - 1] = cells.value(3).trimmed();
     }
     return true;
+}
+
+bool readSheets(const QString &folder, std::vector<RatingSheet> &sheets, QString *error)
+{
+    const QDir dir(folder);
+    for (const QString &file : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name)) {
+        RatingSheet sheet;
+        if (!readSheet(dir.filePath(file), sheet, error))
+            return false;
+        sheets.push_back(sheet);
+    }
+    return true;
+}
+
+Medians medians(const std::vector<RatingSheet> &sheets)
+{
+    Medians result{std::vector<double>(90), std::vector<double>(90)};
+    for (size_t i = 0; i < 90; ++i) {
+        std::vector<double> levels, seconds;
+        for (const RatingSheet &s : sheets)
+            if (s.levels[i] > 0) {
+                levels.push_back(s.levels[i]);
+                seconds.push_back(s.seconds[i]);
+            }
+        result.levels[i] = median(levels);
+        result.seconds[i] = median(seconds);
+    }
+    return result;
 }
 
 double median(std::vector<double> values)

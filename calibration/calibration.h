@@ -53,7 +53,17 @@ struct RatingSheet {
 // Reads "question<TAB>level<TAB>seconds<TAB>answer<TAB>note" lines; '#' starts a comment.
 // Returns false, with a message, on a malformed line.
 bool readSheet(const QString &path, RatingSheet &sheet, QString *error);
+// Every sheet (*.tsv) of a folder, in name order; false, with the message
+// of the first malformed one, if any cannot be read.
+bool readSheets(const QString &folder, std::vector<RatingSheet> &sheets, QString *error);
 double median(std::vector<double> values);
+
+// For each question, the median over the sheets that rated it.
+struct Medians {
+    std::vector<double> levels;  // index = question - 1
+    std::vector<double> seconds; // index = question - 1
+};
+Medians medians(const std::vector<RatingSheet> &sheets);
 
 } // namespace calibration
 } // namespace qorvanel

@@ -3,7 +3,6 @@
 // level is not its raters' median or a sheet cannot be read.
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QTextStream>
 #include <cmath>
 
@@ -49,31 +48,17 @@ int main(int argc, char **argv)
         out << "usage: calibration_report <folder of rating sheets>\n";
         return 2;
     }
-    const QDir dir(QString::fromLocal8Bit(argv[1]));
     std::vector<RatingSheet> sheets;
-    for (const QString &file : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name)) {
-        RatingSheet sheet;
-        QString error;
-        if (!readSheet(dir.filePath(file), sheet, &error)) {
-            out << error << "\n";
-            return 1;
-        }
-        sheets.push_back(sheet);
+    QString error;
+    if (!readSheets(QString::fromLocal8Bit(argv[1]), sheets, &error)) {
+        out << error << "\n";
+        return 1;
     }
     const std::vector<QuestionScreen> &bank = questionBank();
     out << "Raters: " << sheets.size() << "\n\n";
-
-    std::vector<double> medianLevels(90), medianSeconds(90);
-    for (size_t i = 0; i < 90; ++i) {
-        std::vector<double> levels, seconds;
-        for (const RatingSheet &s : sheets)
-            if (s.levels[i] > 0) {
-                levels.push_back(s.levels[i]);
-                seconds.push_back(s.seconds[i]);
-            }
-        medianLevels[i] = median(levels);
-        medianSeconds[i] = median(seconds);
-    }
+    const Medians median = medians(sheets);
+    const std::vector<double> &medianLevels = median.levels;
+    const std::vector<double> &medianSeconds = median.seconds;
 
     out << qSetFieldWidth(24) << Qt::left << "expected raw score" << qSetFieldWidth(0);
     for (const RatingSheet &s : sheets)

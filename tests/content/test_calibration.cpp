@@ -1,7 +1,6 @@
 // The bank measures what the mental-age table credits: from the raters'
 // sheets, the levels kept on the rows, and the scores they lead to.
 
-#include <QDir>
 #include <QtTest>
 
 #include "calibration/calibration.h"
@@ -16,14 +15,9 @@ namespace {
 std::vector<RatingSheet> sheets()
 {
     std::vector<RatingSheet> all;
-    const QDir dir(QStringLiteral(QORVANEL_RATINGS_DIR));
-    for (const QString &file : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name)) {
-        RatingSheet sheet;
-        QString error;
-        if (!readSheet(dir.filePath(file), sheet, &error))
-            qFatal("%s", qPrintable(error));
-        all.push_back(sheet);
-    }
+    QString error;
+    if (!readSheets(QStringLiteral(QORVANEL_RATINGS_DIR), all, &error))
+        qFatal("%s", qPrintable(error));
     return all;
 }
 
@@ -44,15 +38,14 @@ private slots:
     {
         const std::vector<RatingSheet> all = sheets();
         QVERIFY2(all.size() >= 3, "at least three independent raters");
+        for (const RatingSheet &s : all)
+            for (size_t i = 0; i < 90; ++i)
+                QVERIFY2(s.levels[i] > 0, qPrintable(QStringLiteral("%1 did not rate question %2").arg(s.rater).arg(i + 1)));
+        const std::vector<double> levels = medians(all).levels;
         for (const QuestionScreen &q : questionBank()) {
-            std::vector<double> levels;
-            for (const RatingSheet &s : all) {
-                const double level = s.levels[size_t(q.number - 1)];
-                QVERIFY2(level > 0, qPrintable(QStringLiteral("%1 did not rate question %2").arg(s.rater).arg(q.number)));
-                levels.push_back(level);
-            }
-            QVERIFY2(qAbs(q.level - median(levels)) < 0.051,
-                     qPrintable(QStringLiteral("question %1: row %2, median %3").arg(q.number).arg(q.level).arg(median(levels))));
+            const double m = levels[size_t(q.number - 1)];
+            QVERIFY2(qAbs(q.level - m) < 0.051,
+                     qPrintable(QStringLiteral("question %1: row %2, median %3").arg(q.number).arg(q.level).arg(m)));
         }
     }
 
