@@ -393,17 +393,25 @@ void QtHost::windowActivated(ScreenWindow *window)
     });
 }
 
-void QtHost::windowMinimized(ScreenWindow *window)
+void QtHost::windowStateChanged(ScreenWindow *window)
 {
-    // Nothing that would lose the test may vanish: there is no task bar to
-    // bring it back from behind the main screen.
+    // Nothing that would lose the test may vanish or cover the others: a
+    // window minimised has no task bar to come back from behind the main
+    // screen, and a question maximised (openbox offers the button whatever
+    // the window asks for) would cover every waiting title. Each comes back
+    // to its own state: the main screen maximized, the others normal.
     if (m_ended || !window->definition().refusesFrameClose)
         return;
+    const auto ownState = [](const ScreenWindow *w) {
+        return w->definition().windowState == WindowState::Maximized ? Qt::WindowMaximized : Qt::WindowNoState;
+    };
+    if (window->windowState() == ownState(window))
+        return;
     QPointer<ScreenWindow> guard(window);
-    QTimer::singleShot(0, this, [this, guard] {
-        if (!guard || guard->unloading || m_ended)
+    QTimer::singleShot(0, this, [this, guard, ownState] {
+        if (!guard || guard->unloading || m_ended || guard->windowState() == ownState(guard))
             return;
-        guard->setWindowState(guard->windowState() & ~Qt::WindowMinimized);
+        guard->setWindowState(ownState(guard));
         guard->show();
         if (guard->arranged()) {
             m_front = guard.data();

@@ -94,7 +94,7 @@ private:
     void scheduleArrangement(int delay);
     // What the person or the window manager did to a window.
     void windowActivated(ScreenWindow *window);
-    void windowMinimized(ScreenWindow *window);
+    void windowStateChanged(ScreenWindow *window);
     void windowMoved(ScreenWindow *window);
     // A window dragged away goes back once it has been still this long.
     static constexpr int MoveSettleMilliseconds = 300;

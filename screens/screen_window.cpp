@@ -149,8 +149,8 @@ void ScreenWindow::changeEvent(QEvent *event)
         return;
     if (event->type() == QEvent::ActivationChange && isActiveWindow())
         m_host->windowActivated(this);
-    else if (event->type() == QEvent::WindowStateChange && (windowState() & Qt::WindowMinimized))
-        m_host->windowMinimized(this);
+    else if (event->type() == QEvent::WindowStateChange)
+        m_host->windowStateChanged(this);
 }
 
 void ScreenWindow::moveEvent(QMoveEvent *event)

@@ -22,7 +22,7 @@ using namespace qorvanel::testing;
 
 namespace {
 
-enum class Kind { Click, ClickControl, DoubleClick, Type, Key, Close, Activate, Minimise, Ticks };
+enum class Kind { Click, ClickControl, DoubleClick, Type, Key, Close, Activate, Minimise, Maximise, Ticks };
 
 // The messages a walk that breaks no rule still logs, each seen over forty
 // seeds of five thousand events and left out of the log: the offscreen
@@ -60,6 +60,7 @@ struct Event {
         case Kind::Close: return QStringLiteral("close %1").arg(window);
         case Kind::Activate: return QStringLiteral("activate %1").arg(window);
         case Kind::Minimise: return QStringLiteral("minimise %1").arg(window);
+        case Kind::Maximise: return QStringLiteral("maximise %1").arg(window);
         case Kind::Ticks: return QStringLiteral("%1 ticks").arg(count);
         }
         return {};
@@ -169,11 +170,13 @@ public:
             return {.kind = Kind::Key, .window = name, .key = keys[pick(5)]};
         }
         // What a window manager does to a window: bring it forward (a click
-        // on its title, Alt+Tab), minimise it (a key, a menu).
+        // on its title, Alt+Tab), minimise or maximise it (a button, a key).
         if (roll < 96)
             return {.kind = Kind::Activate, .window = name};
-        if (roll < 98)
+        if (roll < 97)
             return {.kind = Kind::Minimise, .window = name};
+        if (roll < 98)
+            return {.kind = Kind::Maximise, .window = name};
         return {.kind = Kind::Close, .window = name};
     }
 
@@ -241,6 +244,9 @@ public:
         case Kind::Minimise:
             window->showMinimized();
             break;
+        case Kind::Maximise:
+            window->showMaximized();
+            break;
         }
         m_h->settle();
         return check(before, countBefore, mayEnd);
@@ -293,13 +299,18 @@ private:
         }
         const QSet<QString> now = questionsOpen();
         // No question, nor the age entry, nor the main screen, stays
-        // minimised: with the main screen over any task bar it would be
-        // out of reach.
+        // minimised (with the main screen over any task bar it would be out
+        // of reach), and no question nor the age entry stays maximised
+        // (it would cover the waiting titles).
         for (QWidget *w : QApplication::topLevelWidgets()) {
             const QString screen = w->property("screen").toString();
-            const bool mustStay = findQuestion(screen) || screen == u"Form91" || screen == u"MENTAL";
-            if (mustStay && w->isVisible() && w->isMinimized())
+            const bool front = findQuestion(screen) || screen == u"Form91";
+            if (!w->isVisible() || !(front || screen == u"MENTAL"))
+                continue;
+            if (w->isMinimized())
                 return QStringLiteral("%1 stays minimised").arg(screen);
+            if (front && (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+                return QStringLiteral("%1 stays maximised").arg(screen);
         }
         for (const QString &s : now - before) {
             if (m_opened.contains(s))
