@@ -623,11 +623,13 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form73",
      .promptName = "E", .level = 19.5},
-    // Over a distance d each way the time is d/20 + d/60 = d/15 for 2d, so the mean speed is 30 km/h. The trap
-    // is 40 (the mean of the two speeds), which ignores the longer time spent climbing. Target 20.3; ~50 s.
+    // A rectangle of whole squares is fixed by two of the board's 3 horizontal lines and two of its 5 vertical
+    // ones: 3 x 10 = 30. Counted by size: 1x1 8, 1x2 6, 1x3 4, 1x4 2, 2x1 4, 2x2 3, 2x3 2, 2x4 1. The traps are 8
+    // (the squares only), 11 (the squares and the rows), 20 (one row high only) and any size class forgotten.
+    // Target 20.3: eight classes to find and count without a miss, or the two-lines insight; ~100 s.
     {.number = 73, .screenName = "Form73", .caption = "PREGUNTA 73",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un ciclista sube una cuesta a 20\u00A0km/h y la baja por el mismo camino a 60\u00A0km/h. ¿Cuál es su velocidad media en todo el recorrido, en km/h? Escribe solo el número."},
+     .prompt = {"Un tablero tiene 2\u00A0filas de 4\u00A0casillas cada una. ¿Cuántos rectángulos distintos hay en el tablero, formados por casillas enteras y contando también los cuadrados? Escribe solo el número."},
      .answerLiteral = "30", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form74", .level = 18.5},
     // The word is read backwards and its letters then move three, two and one places (PRT: TRP, WTQ; SPQ: QPS,
@@ -655,23 +657,25 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Un montón de 400\u00A0kilos de pepinos tiene un 99\u00A0% de agua. Al secarse al sol pierden agua, y el agua pasa a ser el 98\u00A0% de su peso. ¿Cuántos kilos pesan ahora? Escribe solo el número."},
      .answerLiteral = "200", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form77", .level = 21},
-    // The early risers who write poems are not musicians, hence not painters: 'algún poeta no es pintor'.
-    // 'Algún pintor no es poeta' converts that particular negative, which is invalid (every painter may be a
-    // poet); 'ningún poeta es pintor' turns some into none (poets who sleep late may paint). Target 21.0:
-    // three premises, a chain through a contrapositive and a conversion trap; ~75 s.
+    // Andrés cannot be telling the truth ('we three lie' would make him a liar), so he lies and someone tells the
+    // truth. If Berta lied, Carlos would be the only truthful one and her words would be true: so Berta tells the
+    // truth, she is the only one, and Carlos lies. 'Carlos dice la verdad' is the quick step from 'someone tells
+    // the truth'; 'no se puede saber' is the pull of a brother who says nothing. Target 21.0: two cases, each
+    // refuted by self-reference; ~90 s.
     {.number = 77, .screenName = "Form77", .caption = "PREGUNTA 77",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::ThreeColumn,
-     .prompt = {"En un grupo, todos los pintores son también músicos, ningún músico es madrugador y algunos madrugadores escriben poemas. ¿Qué se sigue necesariamente?"},
-     .options = {{"Command3", "Algún pintor no escribe poemas."}, {"Command1", "Alguien que escribe poemas no es pintor."}, {"Command2", "Nadie que escribe poemas es pintor."}},
+     .prompt = {"Andrés, Berta y Carlos son hermanos, y cada uno de ellos o siempre dice la verdad o siempre miente. Andrés dice: «Los tres mentimos». Berta dice: «Solo uno de nosotros tres dice la verdad». ¿Qué se sigue con seguridad?"},
+     .options = {{"Command3", "Carlos dice la verdad."}, {"Command1", "Carlos miente."}, {"Command2", "No se puede saber si Carlos miente."}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form78", .level = 16.8},
-    // Eva is a minor, so she is not on the list, so she has no ticket; she got in, so she must be an artist.
-    // 'Luis está en la lista' takes 'only adults' (necessary) as sufficient; 'se contradicen' is the quick chain
-    // that forgets the exception for artists. Target 21.2: two contrapositives and an exception; ~75 s.
+    // The rule is broken only by a vowel with an odd number: the A may hide an odd number and the 7 a vowel; the D
+    // and the 4 cannot break it, whatever they hide (the rule says nothing of consonants). 'La A y el 4' is the
+    // answer most adults give, matching the rule's words; 'Solo la A' forgets the contrapositive. Target 21.2: a
+    // conditional to test by what would refute it, which only a small share of adults do unprompted; ~60 s.
     {.number = 78, .screenName = "Form78", .caption = "PREGUNTA 78",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::ThreeColumn,
-     .prompt = {"En un concierto nadie entra sin entrada, salvo los artistas. Quien tiene entrada está en la lista, y en la lista solo hay adultos. Eva, que es menor de edad, entró. Luis es adulto y no es artista. ¿Qué se sigue con seguridad?"},
-     .options = {{"Command3", "Luis está en la lista."}, {"Command2", "Las frases se contradicen."}, {"Command1", "Eva es artista."}},
+     .prompt = {"Cuatro tarjetas tienen una letra en una cara y un número en la otra. Se ven A, D, 4 y 7. ¿Qué tarjetas, y solo esas, hay que volver para saber con seguridad si se cumple la regla «Si una tarjeta tiene una vocal, en la otra cara tiene un número par»?"},
+     .options = {{"Command3", "Solo la A."}, {"Command2", "La A y el 4."}, {"Command1", "La A y el 7."}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79", .level = 15.8},
     // Backwards, each shop doubles what is left plus 25: 25 -> 100 -> 250 -> 550. The traps are 200 (doubling
@@ -682,13 +686,13 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Luis entra en tres tiendas. En cada una gasta la mitad de las monedas que lleva y 25\u00A0monedas más. Al salir de la tercera le quedan 25\u00A0monedas. ¿Cuántas monedas llevaba al principio? Escribe solo el número."},
      .answerLiteral = "550", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80", .level = 19},
-    // Each even place doubles the term before it (11 -> 22, 12 -> 24, 16 -> 32, 25 -> 50), which draws the eye;
-    // the odd places 11, 12, 16, 25 grow by the squares 1, 4, 9, so 25 + 16 = 41. Traps: 100 (doubling on), 44
-    // or 45 (the drops 10, 8, 7 read as shrinking), 34 (+9 again). The series comes first and its blanks do not
-    // break, so it never wraps. Target 21.6: two interleaved rules, one of second order; ~90 s.
+    // Each term adds the term three places back: 6 = 4 + 2, 9 = 6 + 3, 13 = 9 + 4, 19 = 13 + 6, 28 = 19 + 9, so
+    // 28 + 13 = 41. The differences 1, 1, 2, 3, 4, 6, 9 are the series itself, so reading them gives 41 too. The
+    // traps are 47 (the two before, as in Fibonacci), 40 (the differences read as +12) and 39. The series comes
+    // first and its blanks do not break, so it never wraps. Target 21.6: a rule reaching three terms back; ~90 s.
     {.number = 80, .screenName = "Form80", .caption = "PREGUNTA 80",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"11,\u00A022,\u00A012,\u00A024,\u00A016,\u00A032,\u00A025,\u00A050,\u00A0...  ¿Cuál es el número siguiente en esta serie? Escribe solo el número."},
+     .prompt = {"2,\u00A03,\u00A04,\u00A06,\u00A09,\u00A013,\u00A019,\u00A028,\u00A0...  ¿Cuál es el número siguiente en esta serie? Escribe solo el número."},
      .answerLiteral = "41", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81", .level = 17.3},
     // 'Inicuo' means contrary to fairness, wicked: injusto. The lures answer its look-alikes: inocuo (harmless,
@@ -700,13 +704,14 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command3", "inocuo"}, {"Command4", "único"}, {"Command5", "inicial"}, {"Command2", "injusto"}, {"Command1", "ingenuo"}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82", .level = 19},
-    // The 13th falls five weekdays after the 1st, so a Friday 13th needs a month that starts on Sunday. From
-    // Wednesday 1 January the months start Wed, Sat, Sat, Tue, Thu, Sun: June, 6. The traps are 8 (the first
-    // month that starts on a Friday, the 1st taken for the 13th) and 3 or 5 (a slip in the month lengths).
-    // Target 21.9: five chained steps of calendar arithmetic; ~100 s.
+    // 25 December is the 359th day, 358 = 51 x 7 + 1 days after 1 January, so the year starts on a Wednesday.
+    // The 13th falls five weekdays after the 1st, so a Friday 13th needs a month that starts on Sunday: the
+    // months start Wed, Sat, Sat, Tue, Thu, Sun, so June, 6. The traps are 12 (the month given), 8 or 2 (a
+    // slip of one day in the step back) and 3 or 5 (a slip in the month lengths). Target 21.9: a step back
+    // over the year, then five steps of calendar arithmetic; ~120 s.
     {.number = 82, .screenName = "Form82", .caption = "PREGUNTA 82",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un año no bisiesto empieza en miércoles. ¿En qué mes cae el primer viernes 13 de ese año? Escribe solo el número del mes (enero es 1 y diciembre es 12)."},
+     .prompt = {"En un año no bisiesto, el 25\u00A0de diciembre cae en jueves. ¿En qué mes de ese año cae el primer viernes\u00A013? Escribe solo el número del mes (enero es 1 y diciembre es 12)."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form83", .level = 19},
     // Luis is d years older; in d years he is 24 + 6 = 30 and the sum 24 + 18 = 42, so Luis 24, Ana 18, d = 6.
@@ -723,13 +728,13 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command3",
      .figure = Asset::Figure84,
      .skipPicture = "Picture3", .skipLabel = "Label2", .nextScreen = "Form85", .level = 16.5},
-    // 5, 6 and 8 people miss one of the sports; even if those 19 are all different, 30 - 19 = 11 do all three:
-    // 'al menos 11'. 'Exactamente 11' mistakes the least for the only case (the 22 cyclists may all do all three);
-    // 'al menos 16' subtracts only two of the three gaps. Target 22.4: complements and a quantifier trap; ~90 s.
+    // Of the three gold coins, each as likely to be the one drawn, two lie in the box of two gold coins: 2/3. '1/2'
+    // is the answer nearly everyone gives (two boxes left, the gold-gold and the mixed, taken as equally likely);
+    // '1/3' counts the boxes. Target 22.4: conditional chance against a strong first impression; ~90 s.
     {.number = 85, .screenName = "Form85", .caption = "PREGUNTA 85",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::ThreeColumn,
-     .prompt = {"En un grupo de 30\u00A0personas, 25 nadan, 24 corren y 22 montan en bicicleta. ¿Qué se sigue con seguridad?"},
-     .options = {{"Command3", "Exactamente 11 hacen las tres cosas."}, {"Command2", "Al menos 11 hacen las tres cosas."}, {"Command1", "Al menos 16 hacen las tres cosas."}},
+     .prompt = {"Hay tres cajas: una con dos monedas de oro, otra con dos de plata y otra con una de cada. Se elige una caja al azar y se saca de ella, sin mirar, una moneda, que resulta ser de oro. ¿Qué probabilidad hay de que la otra moneda de esa caja también sea de oro?"},
+     .options = {{"Command3", "La probabilidad es 1/2."}, {"Command2", "La probabilidad es 2/3."}, {"Command1", "La probabilidad es 1/3."}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form86", .level = 17.6},
     // 'Ser primo de' is symmetric (if A is B's cousin, B is A's), 'ser tío de' is not; 'ser igual a' is
@@ -766,12 +771,12 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command5", "64"}, {"Command1", "61"}, {"Command4", "60"}, {"Command2", "59"}, {"Command3", "62"}},
      .countedOption = "Command3",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form90", .level = 20.5},
-    // ESTA FRASE TIENE TREINTA Y UNA LETRAS: 4 + 5 + 5 + 7 + 1 + 3 + 6 = 31, true. The lone Y is the letter a
-    // quick count misses (30: 'false'), and counting the blanks too gives 37. Only one order makes a sentence,
-    // and the count does not depend on it. Target 23.2, though the two buttons give chance half; ~75 s.
+    // SUBIR Y BAJAR UN PRECIO UN DIEZ POR CIENTO LO ABARATA: 1,1 x 0,9 = 0,99, true. Most people take the two
+    // changes to cancel out ('false'). Lowering first gives the same 0,99, so every order that makes a sentence
+    // is true. Target 23.2, though the two buttons give chance half and the trap can only pull so far; ~45 s.
     {.number = 90, .screenName = "Form90", .caption = "PREGUNTA 90",
      .kind = QuestionKind::TrueFalse, .layout = QuestionLayout::TrueFalse,
-     .prompt = {TrueFalseInstruction, "LETRAS UNA FRASE TREINTA TIENE Y ESTA"},
+     .prompt = {TrueFalseInstruction, "PRECIO CIENTO SUBIR ABARATA UN POR LO BAJAR DIEZ UN Y"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form91", .level = 14.8},
