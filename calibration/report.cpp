@@ -2,6 +2,7 @@
 // Usage: calibration_report <folder of rating sheets>. Exits 1 when a row's
 // level is not its raters' median or a sheet cannot be read.
 
+#include <algorithm>
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cmath>
@@ -60,15 +61,29 @@ int main(int argc, char **argv)
     const std::vector<double> &medianLevels = median.levels;
     const std::vector<double> &medianSeconds = median.seconds;
 
-    out << qSetFieldWidth(24) << Qt::left << "expected raw score" << qSetFieldWidth(0);
+    // A sheet that rates most of the bank gets a column of its own, with the
+    // median standing in for the questions rewritten after it; one that
+    // rates only a few (the rewritten ones) counts in the medians alone.
+    std::vector<const RatingSheet *> whole, partial;
     for (const RatingSheet &s : sheets)
-        out << qSetFieldWidth(10) << s.rater << qSetFieldWidth(0);
+        (std::count(s.levels.begin(), s.levels.end(), 0.0) < 45 ? whole : partial).push_back(&s);
+    const auto filled = [&medianLevels](const RatingSheet &s) {
+        std::vector<double> levels = s.levels;
+        for (size_t i = 0; i < levels.size(); ++i)
+            if (levels[i] <= 0)
+                levels[i] = medianLevels[i];
+        return levels;
+    };
+
+    out << qSetFieldWidth(24) << Qt::left << "expected raw score" << qSetFieldWidth(0);
+    for (const RatingSheet *s : whole)
+        out << qSetFieldWidth(10) << s->rater << qSetFieldWidth(0);
     out << qSetFieldWidth(10) << "median" << "quotient" << "aim" << qSetFieldWidth(0) << "\n";
     bool met = true;
     for (const ReferencePerson &person : referencePeople()) {
         out << qSetFieldWidth(24) << person.name << qSetFieldWidth(0);
-        for (const RatingSheet &s : sheets)
-            out << qSetFieldWidth(10) << QString::number(expectedScore(s.levels, person.mentalAgeYears), 'f', 1)
+        for (const RatingSheet *s : whole)
+            out << qSetFieldWidth(10) << QString::number(expectedScore(filled(*s), person.mentalAgeYears), 'f', 1)
                 << qSetFieldWidth(0);
         const double raw = expectedScore(medianLevels, person.mentalAgeYears);
         const bool inAim = raw >= person.aimLow && raw <= person.aimHigh;
@@ -77,6 +92,10 @@ int main(int argc, char **argv)
             << QStringLiteral("%1-%2").arg(person.aimLow).arg(person.aimHigh) << qSetFieldWidth(0)
             << (inAim ? "met" : "MISSED") << "\n";
     }
+    for (const RatingSheet *s : partial)
+        out << "\n" << s->rater << " rates " << 90 - std::count(s->levels.begin(), s->levels.end(), 0.0)
+            << " of the 90 questions; its levels count in the medians.";
+    out << (partial.empty() ? "" : "\n");
     out << "\nChance score of random clicking: " << QString::number(chanceScore(bank), 'f', 1) << " of 90\n";
     double total = 0;
     for (double s : medianSeconds)

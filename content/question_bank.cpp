@@ -32,7 +32,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"TROMPETA es a  INTERPRETAR como LIBRO es a...."},
      .options = {{"Command1", "papel"}, {"Command3", "leer"}, {"Command2", "página"}, {"Command5", "autor"}, {"Command4", "estante"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form2", .level = 10},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form2", .level = 11},
     // Contento means glad, i.e. alegre. Triste and enfadado are opposites in mood; cansado and callado are
     // unrelated states.
     {.number = 2, .screenName = "Form2", .caption = "PREGUNTA 2",
@@ -46,7 +46,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En esta serie ,¿cuál es el número siguiente?     3, 9 ,15 , 21....."},
      .answerLiteral = "27 ", .answerTransform = AnswerTransform::None, .acceptButton = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form4", .level = 8.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form4", .level = 8.75},
     // Every tree has roots. Leaves are the strong lure (many trees lose them in winter), fruit, flowers and a
     // nest are usual but not always there: they answer 'what trees often have'. Target 8.2: telling the
     // necessary from the typical with words every 8-year-old knows. Level about 8.3; adult 6 s.
@@ -55,13 +55,13 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Un árbol siempre tiene"},
      .options = {{"Command1", "hojas"}, {"Command5", "frutos"}, {"Command3", "raíces"}, {"Command4", "flores"}, {"Command2", "nido"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form5", .level = 9},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form5", .level = 9.5},
     // Each term is 3 less than the one before: 15 - 3 = 12.
     {.number = 5, .screenName = "Form5", .caption = "PREGUNTA 5",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"27, 24, 21, 18, 15, ...", "¿Qué número sigue en la serie? Escribe solo el número."},
      .answerLiteral = "12 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form6", .level = 7.5},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form6", .level = 8},
     // EL AGUA DEL MAR ES DULCE (sea water is fresh): false, it is salt water. Target 8.6: six words to put
     // in order and a fact most 8-year-olds know, so it rests on reading. Level about 8.4; adult 10 s.
     {.number = 6, .screenName = "Form6", .caption = "PREGUNTA 6",
@@ -77,14 +77,14 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "DOCE CINCO SUMAN Y SEIS"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form8", .level = 8.5},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form8", .level = 9.5},
     // 30 - 3 x 7 = 9. Lures: 23 (only one notebook taken off), 10 (30 shared by 3). Target 8.9: two steps, a
     // product then a difference. Level about 9.0; adult 12 s.
     {.number = 8, .screenName = "Form8", .caption = "PREGUNTA 8",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Tengo 30\u00A0euros y compro 3\u00A0cuadernos de 7\u00A0euros cada uno. ¿Cuántos euros me quedan? Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form9", .level = 8.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form9", .level = 8.25},
     // UNA ARAÑA TIENE OCHO PATAS: true. Singular ARAÑA and plural PATAS cannot swap places, so only one
     // sentence can be formed. Target 9.1: a fact learnt around 8-9 (six legs, as insects have, is the usual
     // mistake). Level about 9.0; adult 10 s.
@@ -93,7 +93,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "PATAS ARAÑA OCHO TIENE UNA"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form10", .level = 9.5},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form10", .level = 9},
     // April is followed by May; Thursday is followed by Friday. Lures: miércoles (the day before, the relation
     // read backwards), sábado (two steps on), semana (what the days make up). Target 9.2: the relation 'the
     // next one' has to be carried from months to days. Level about 9.2; adult 6 s.
@@ -102,7 +102,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"ABRIL es a MAYO como JUEVES es a..."},
      .options = {{"Command1", "viernes"}, {"Command4", "miércoles"}, {"Command2", "semana"}, {"Command3", "sábado"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form11", .level = 7.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form11", .level = 8.25},
     // Whale, dolphin and orca are mammals that breathe air; the shark is a fish. All four live in the sea and
     // are big, so the habitat does not single one out; orca is the lure (it is called a killer whale and looks
     // fierce like a shark). Target 9.4: a class learnt at school, not the look. Level about 9.6; adult 6 s.
@@ -129,7 +129,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo,¿qué objeto no corresponde?"},
      .options = {{"Command3", "regla"}, {"Command4", "termómetro"}, {"Command2", "lupa"}, {"Command1", "balanza"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form14", .level = 11},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form14", .level = 11.25},
     // Bottle, glass, cup and jug hold a liquid; the strainer lets it through. Lures: glass and cup (the only
     // ones drunk from), jug (the one that pours). Target 9.9: the odd one by its function among five kitchen
     // things. Level about 10.0; adult 10 s.
@@ -138,7 +138,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo,¿qué objeto no corresponde?"},
      .options = {{"Command4", "botella"}, {"Command3", "vaso"}, {"Command5", "taza"}, {"Command1", "colador"}, {"Command2", "jarra"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form15", .level = 9.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form15", .level = 10.25},
     // Toby is one of Luis's dogs and all of them are black, so Toby is black. Nothing is said about size, and
     // the facts do not say that every black dog belongs to Luis (that reverses the statement).
     {.number = 15, .screenName = "Form15", .caption = "PREGUNTA 15",
@@ -155,14 +155,14 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"RELOJ es a TIEMPO como TERMÓMETRO es a..."},
      .options = {{"Command3", "fiebre"}, {"Command4", "grados"}, {"Command2", "calor"}, {"Command1", "temperatura"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form17", .level = 10.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form17", .level = 10.75},
     // Four pieces need three cuts: 3 x 5 = 15. The trap is 20 (one cut per piece). Target 10.5: the
     // cuts-and-pieces step catches about half of 10-year-olds. Level about 10.7; adult 12 s.
     {.number = 17, .screenName = "Form17", .caption = "PREGUNTA 17",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Hacer un corte en un tronco lleva 5\u00A0minutos. ¿Cuántos minutos se tarda en cortar el tronco en 4\u00A0trozos? Escribe solo el número."},
      .answerLiteral = "15 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form18", .level = 13.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form18", .level = 13.75},
     // Each term adds 13: 64 + 13 = 77.
     {.number = 18, .screenName = "Form18", .caption = "PREGUNTA 18",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
@@ -177,7 +177,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Una montaña siempre tiene"},
      .options = {{"Command3", "nieve"}, {"Command4", "árboles"}, {"Command1", "cima"}, {"Command2", "río"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form20", .level = 9},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form20", .level = 9.75},
     // The astronomer studies stars and planets scientifically. Lures: astrólogo (the look-alike word, who reads
     // fortunes in the stars), astronauta (travels to space), meteorólogo (studies the weather). Target 11.0:
     // telling astrónomo from astrólogo. Level about 11.3; adult 10 s.
@@ -186,7 +186,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Cómo se llama a la persona que estudia científicamente las estrellas y los planetas?"},
      .options = {{"Command2", "astronauta"}, {"Command3", "astrólogo"}, {"Command1", "meteorólogo"}, {"Command4", "astrónomo"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 12.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 12.25},
     // 16, 25, 36 and 49 are squares (4 x 4, 5 x 5, 6 x 6, 7 x 7); 30 is not. Lures: 49 (the largest, far from the
     // others), 25 (the odd one read as 'ends in 5'; 30 is a multiple of 5 too). Target 11.2: the tables seen as
     // squares. Level about 11.4; adult 12 s.
@@ -212,7 +212,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  A,\u00A0C,\u00A0D,\u00A0F,\u00A0G,\u00A0I,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "J ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form24", .level = 11.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form24", .level = 12.75},
     // Juan is 3 parts and his brother 1 part of 32: 32 / 4 = 8 (Juan 24). Lures: 16 (halving, as if 'double'),
     // 10,7 (dividing by 3). Target 11.7: a part-whole step most 11-year-olds need a moment for. Level about
     // 11.8; adult 20 s.
@@ -220,7 +220,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Juan tiene el triple de años que su hermano. Entre los dos suman 32\u00A0años. ¿Cuántos años tiene su hermano? Escribe solo el número."},
      .answerLiteral = "8 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form25", .level = 12},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form25", .level = 12.25},
     // The steps alternate +3 and -1: A D C F E, so next is E + 3 = H. Read as two series (A C E and D F), the
     // next term belongs to the second one, H again. Lure: G (E + 2, as if +2 each time). Target 11.9:
     // alternating steps. Level about 11.8; adult 20 s.
@@ -228,7 +228,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  A,\u00A0D,\u00A0C,\u00A0F,\u00A0E,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "H ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form26", .level = 13},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form26", .level = 14},
     // Backwards from Z, the steps alternate -1 and -2: Z Y W V T S, so next is S - 2 = Q. Lures: R (-1 again),
     // U (reading it forwards). The series stays above Ñ. Target 12.1: alternating steps run backwards. Level
     // about 12.2; adult 20 s.
@@ -236,13 +236,13 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  Z,\u00A0Y,\u00A0W,\u00A0V,\u00A0T,\u00A0S,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "Q ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form27", .level = 12.8},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form27", .level = 14},
     {.number = 27, .screenName = "Form27", .caption = "PREGUNTA 27",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure27,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form28", .level = 12},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form28", .level = 15},
     // SI HOY ES LUNES PASADO MAÑANA SERÁ JUEVES: false (it will be Wednesday). The other readings are false too
     // (today Thursday gives Saturday; day after tomorrow Monday means today is Saturday). Target 12.4: eight
     // words to order and one step of day counting. Level about 12.2; adult 20 s.
@@ -251,14 +251,14 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "JUEVES MAÑANA ES SI LUNES SERÁ HOY PASADO"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form29", .level = 14},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form29", .level = 14.5},
     // Three children stand in front of Ana and five behind her: 3 + 1 + 5 = 9. The trap is 10 (4 + 6, counting
     // Ana twice). Target 12.6: about half of 12-year-olds see the double count. Level about 12.5; adult 15 s.
     {.number = 29, .screenName = "Form29", .caption = "PREGUNTA 29",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En una fila de niños, Ana es la cuarta contando desde delante y la sexta contando desde atrás. ¿Cuántos niños hay en la fila? Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form30", .level = 13},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form30", .level = 13.75},
     // C-U-E-R-D-A in alphabetical order is A C D E R U; the third is D. Lures: E (third letter of the word as
     // written), C (second in order). Target 12.8: six letters to sort and hold in mind. Level about 12.6;
     // adult 20 s.
@@ -266,7 +266,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Si ordenas alfabéticamente las letras de la palabra CUERDA, ¿qué letra queda en el tercer lugar? Escribe solo la letra."},
      .answerLiteral = "D ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form31", .level = 11.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form31", .level = 12.5},
     // UN DÍA TIENE MÁS DE MIL MINUTOS: true, 24 x 60 = 1440; only one sentence can be formed. Target 12.9: the
     // truth needs a product to be estimated, and "a thousand minutes" sounds like a lot, which pulls to FALSA.
     // Level about 12.8; adult 15 s.
@@ -281,13 +281,13 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure32,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form33", .level = 12},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form33", .level = 13.75},
     {.number = 33, .screenName = "Form33", .caption = "PREGUNTA 33",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command3",
      .figure = Asset::Figure33,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form34", .level = 14},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form34", .level = 15.5},
     // Two series interleaved: the odd places climb by 4 (3, 7, 11, 15), the even places fall by 1 (20, 19, 18),
     // and the eighth term is an even place: 17. Traps: 19 (the odd places' next, 15 + 4), 14 (15 - 1, the
     // alternation missed). Four terms of one rule alone (2, 3, 5, 9) left two readings open (17 or 16), which
@@ -296,7 +296,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Cuál es el número siguiente de esta serie?  3,\u00A020,\u00A07,\u00A019,\u00A011,\u00A018,\u00A015,\u00A0...  Escribe solo el número."},
      .answerLiteral = "17", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form35", .level = 11.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form35", .level = 13},
     // The steps grow by one: C D (+1) F (+2) I (+3), so next is I + 4 = M. Lures: L (+3 again), K (+2, the
     // steps read as 1, 2, 1, 2). M is below Ñ. Target 13.7: a growing step on letters, counted in the head.
     // Level about 13.5; adult 20 s.
@@ -304,13 +304,13 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  C,\u00A0D,\u00A0F,\u00A0I,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "M ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form36", .level = 12.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form36", .level = 13},
     {.number = 36, .screenName = "Form36", .caption = "PREGUNTA 36",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure36,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form37", .level = 12},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form37", .level = 13},
     // Pencil p and book p + 5 make 7, so 2p = 2, p = 1 and the book costs 6. The trap is 5 (book 5, pencil 2:
     // a difference of 3, not 5). Target 14.0: the quick answer is wrong and about half of adolescents check
     // it. Level about 14.2; adult 20 s.
@@ -318,7 +318,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Un libro y un lápiz cuestan juntos 7\u00A0euros. El libro cuesta 5\u00A0euros más que el lápiz. ¿Cuántos euros cuesta el libro? Escribe solo el número."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form38", .level = 13.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form38", .level = 14.5},
     // Facing west, a half turn leaves you facing east; from east, 45 degrees to the left is north-east. Lures:
     // sudeste (turning right), sudoeste (no half turn), noroeste (no half turn and turning right). Target 14.2:
     // two turns to follow in the mind. Level about 14.0; adult 25 s.
@@ -328,7 +328,7 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "sudeste"}, {"Command3", "sudoeste"}, {"Command4", "nordeste"}, {"Command1", "noroeste"}},
      .countedOption = "Command4",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form39",
-     .defaultOption = "Command4", .level = 15},
+     .defaultOption = "Command4", .level = 15.25},
     // 1, 3, 6, 10, 15, 21 grow by 2, 3, 4, 5, 6; the 7 breaks the steps, and without it every step fits.
     // Lures: 6 (if 1, 3, 7 is read as steps 2, 4), 21 (the largest). Target 14.3: the rule has to be found
     // with an intruder hiding it. Level about 14.0; adult 25 s.
@@ -336,7 +336,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué número no corresponde a esta serie?  1,\u00A03,\u00A06,\u00A07,\u00A010,\u00A015,\u00A021  Escribe solo el número."},
      .answerLiteral = "7 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form40", .level = 13.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form40", .level = 13.75},
     // Efímero means short-lived, i.e. pasajero. Eterno is its opposite; sencillo (simple) and enorme (huge)
     // are unrelated.
     {.number = 40, .screenName = "Form40", .caption = "PREGUNTA 40",
@@ -344,7 +344,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que EFÍMERO?"},
      .options = {{"Command3", "eterno"}, {"Command4", "sencillo"}, {"Command1", "enorme"}, {"Command2", "pasajero"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form41", .level = 15},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form41", .level = 14.5},
     // ALHAJA, HABLA and HADA share only A and H; A appears more than once in each, H exactly once (no word has
     // CH, so the H stands alone). Lures: A (in all three, but repeated), L (once in two words). Target 14.7:
     // two conditions to check across three words. Level about 14.3; adult 25 s.
@@ -360,7 +360,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué número falta en esta serie?  2,\u00A07,\u00A0__,\u00A016,\u00A025,\u00A041  Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form43", .level = 15.8},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form43", .level = 15.9},
     // Silence, darkness and shadow are absences (of sound, of light); noise is a presence. Two words are about
     // sound and two about light, so the senses do not single any out (they split two and two, no odd one);
     // darkness and silence are the lures for those who pair opposites. Target 15.1: an abstract property.
@@ -370,7 +370,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
      .options = {{"Command2", "silencio"}, {"Command3", "oscuridad"}, {"Command1", "ruido"}, {"Command4", "sombra"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form44", .level = 13.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form44", .level = 14.5},
     // Pages 14 to 40 both count: 40 - 14 + 1 = 27. The trap is 26 (the plain difference, which counts the
     // gaps between pages); 25 answers leaving out both ends. Target 15.2: the quick subtraction pulls a bit
     // under half of adults. Level about 15.0; adult 15 s.
@@ -378,7 +378,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Empecé a leer un libro al principio de la página\u00A014 y acabo de terminar la página\u00A040. ¿Cuántas páginas he leído? Escribe solo el número."},
      .answerLiteral = "27", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form45", .level = 14.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form45", .level = 15.25},
     // A map represents a territory; a score represents music. Notes are what a score is made of (as a map is
     // made of signs), the piano and the musician play it, a concert is one performance of it. Target 15.4:
     // an abstract relation (representation) with a close lure. Level about 15.3; adult 20 s.
@@ -387,7 +387,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"MAPA es a TERRITORIO como PARTITURA es a..."},
      .options = {{"Command4", "música"}, {"Command5", "notas"}, {"Command2", "piano"}, {"Command1", "músico"}, {"Command3", "concierto"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46", .level = 15},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46", .level = 15.5},
     // Two series alternate: 1, 3, 7, 13 (steps 2, 4, 6, so next +8) and 30, 26, 22, 18 (-4); the ninth term
     // belongs to the first: 13 + 8 = 21. Lures: 14 (continuing the second series), 19 or 23 (a fixed step).
     // Target 15.6: interleaved series, one of them with growing steps. Level about 15.8; adult 40 s.
@@ -395,13 +395,13 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En esta serie, ¿cuál es el número siguiente?  1,\u00A030,\u00A03,\u00A026,\u00A07,\u00A022,\u00A013,\u00A018,\u00A0...  Escribe solo el número."},
      .answerLiteral = "21", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form47", .level = 17.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form47", .level = 17.25},
     {.number = 47, .screenName = "Form47", .caption = "PREGUNTA 47",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure47,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form48", .level = 13},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form48", .level = 15.5},
     // Each machine makes 1 piece every 6 minutes, so in 36 minutes it makes 6, and 9 machines make 9 x 6 = 54.
     // The traps are 36 (one piece a minute in all) and 9 (one piece per machine). Target 15.9: the rate per
     // machine has to be seen behind three equal sixes. Level about 16.1; adult 40 s.
@@ -409,7 +409,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Seis máquinas iguales hacen 6\u00A0piezas en 6\u00A0minutos. ¿Cuántas piezas harán 9\u00A0máquinas iguales en 36\u00A0minutos? Escribe solo el número."},
      .answerLiteral = "54", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form49", .level = 15.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form49", .level = 16},
     // A prologue opens a book; an overture opens an opera. Preludio is a near-synonym of obertura (the same
     // kind of thing, not what it opens), orquesta plays it, telón rises after it, final is the opposite end.
     // Target 16.1: a less common word in a part-to-whole relation with a close lure. Level about 16.2; adult 15 s.
@@ -418,7 +418,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"PRÓLOGO es a LIBRO como OBERTURA es a..."},
      .options = {{"Command2", "preludio"}, {"Command5", "orquesta"}, {"Command4", "telón"}, {"Command1", "final"}, {"Command3", "ópera"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form50", .level = 16},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form50", .level = 16.5},
     // The day after the day after tomorrow is 3 days ahead, so today is Friday and Saturday is in 1 day.
     // Lures: 5 (counting from Monday to Saturday), 7 (taking 'pasado mañana' itself as Monday). Target 16.2:
     // a nested time phrase to unwind before counting. Level about 16.0; adult 30 s.
@@ -426,23 +426,25 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Si el día después de pasado mañana es lunes, ¿dentro de cuántos días será sábado? Escribe solo el número."},
      .answerLiteral = "1 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form51", .level = 15},
-    // Every contract creates obligations for at least one party: that is what makes it a contract. Signature,
-    // witnesses, notary and seal are common but not needed (a spoken agreement is a contract too): they answer
-    // 'what contracts usually have'. Target 16.4: the lures are the typical features (~40 % of adults); ~15 s.
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form51", .level = 15.5},
+    // Every contract creates obligations for at least one party: that is what makes it a contract. A term,
+    // witnesses, notary and seal are common but not needed (a contract may run with no end date, and a spoken
+    // agreement is a contract too): they answer 'what contracts usually have'. 'Firma' stood here once, and a
+    // blind solver took 'contrato' for the signed paper: a second reading, so it went. Target 16.4: the lures
+    // are the typical features; ~15 s.
     {.number = 51, .screenName = "Form51", .caption = "PREGUNTA 51",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
      .prompt = {"Un contrato siempre tiene"},
-     .options = {{"Command4", "firma"}, {"Command3", "testigos"}, {"Command5", "notario"}, {"Command2", "sello"}, {"Command1", "obligaciones"}},
+     .options = {{"Command4", "plazo"}, {"Command3", "testigos"}, {"Command5", "notario"}, {"Command2", "sello"}, {"Command1", "obligaciones"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form52", .level = 17},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form52", .level = 13.5},
     // One machine makes 1 piece every 6 minutes, so 18 machines in 30 minutes make 18 x 5 = 90. The trap
     // answers are 18 (the '6, 6, 6' pattern carried over) and 30. Target 16.6: two steps of proportion; ~40 s.
     {.number = 52, .screenName = "Form52", .caption = "PREGUNTA 52",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Si 6 máquinas iguales hacen 6 piezas en 6\u00A0minutos, ¿cuántas piezas hacen 18 de esas máquinas en 30\u00A0minutos? Escribe solo el número."},
      .answerLiteral = "90", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form53", .level = 15.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form53", .level = 16.25},
     // Floor 1 to 3 is two flights in 30 s, 15 s a flight; 75 s is 5 flights, from floor 2 to floor 7. The traps
     // are 9 or 10 (10 s a floor, counting floors not flights: 7,5 more floors) and 5 (the flights, forgetting the
     // start on floor 2). Target 16.8: a fencepost step plus a start offset. Level ~17.0; ~40 s.
@@ -457,7 +459,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Con el desagüe cerrado, un grifo llena un depósito en 6\u00A0horas; con el desagüe abierto, lo llena en 15\u00A0horas. ¿Cuántas horas tardaría el desagüe solo en vaciar el depósito lleno? Escribe solo el número."},
      .answerLiteral = "10", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form55", .level = 19},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form55", .level = 18.5},
     // With g daughters and b sons: Ana sees g - 1 sisters and b brothers, so b = g - 1; Luis sees g sisters and
     // b - 1 brothers, so g = 2(b - 1). Then g = 4 (3 sons): Ana 3 and 3, Luis 4 and 2. The trap is forgetting that
     // neither counts himself or herself (answers 2 or 3). Target 17.2; ~60 s by trying small numbers.
@@ -466,7 +468,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Ana tiene tantos hermanos varones como hermanas. Su hermano Luis tiene el doble de hermanas que de hermanos varones. Todos son hijos de los mismos padres. ¿Cuántas hijas tienen esos padres? Escribe solo el número."},
      .answerLiteral = "4 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form56",
-     .opaquePrompt = true, .level = 19},
+     .opaquePrompt = true, .level = 18.75},
     // Mean speed is total distance over total time: for a way of 90 km, 2 h out and 1 h back, 180 km in 3 h =
     // 60. The trap is 67,5 / 67 (the mean of the two speeds), and 135 (their sum). Target 17.3: the harmonic mean
     // must replace the obvious average. Level ~17.5; ~50 s.
@@ -493,7 +495,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que LACÓNICO?"},
      .options = {{"Command2", "lánguido"}, {"Command1", "melancólico"}, {"Command4", "irónico"}, {"Command3", "sombrío"}, {"Command5", "conciso"}},
      .countedOption = "Command5",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form59", .level = 18},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form59", .level = 17.5},
     // The five claims exclude each other, so at most one is true. If none were, all five would lie and the fifth
     // would be true: contradiction. So exactly one tells the truth (the fourth: four lie). Traps: 4 (the liars),
     // 0 (all false looks consistent at first) and 5. Target 17.8: three steps of self-reference. Level ~18.3; ~75 s.
@@ -501,7 +503,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Cinco personas hablan. La primera dice: «Exactamente una de las cinco miente»; la segunda: «Exactamente dos mienten»; y así hasta la quinta: «Exactamente cinco mienten». ¿Cuántas dicen la verdad? Escribe solo el número."},
      .answerLiteral = "1 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form60", .level = 19},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form60", .level = 20},
     // All are transitive (A of B and B of C give A of C) except 'padre de': my father's father is not my father.
     // Lures answer surface rules: 'dentro de' (the only one about place), 'anterior a' (the only one about time),
     // 'más alto que' (the only comparison of size), 'antepasado de' (pulled in with 'padre de' as the family
@@ -512,7 +514,7 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command4", "más alto que"}, {"Command1", "antepasado de"}, {"Command2", "dentro de"}, {"Command3", "anterior a"}, {"Command5", "padre de"}},
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form61",
-     .opaquePrompt = true, .level = 18},
+     .opaquePrompt = true, .level = 18.5},
     // Each term is the sum of the three before it (6 + 11 + 20 = 37), so 11 + 20 + 37 = 68. 57 adds only the last
     // two, 74 doubles, 54 repeats the last difference and 70 doubles the differences minus one (3, 5, 9, 17, 33),
     // which fails at the start. Target 18.2: a three-term rule behind near-doubling steps; ~60 s.
@@ -531,7 +533,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"SER CUADRADO es a SER RECTÁNGULO como SER\u00A0MÚLTIPLO\u00A0DE\u00A04 es a..."},
      .options = {{"Command3", "ser múltiplo de 8"}, {"Command5", "ser cuadrado perfecto"}, {"Command2", "ser impar"}, {"Command4", "ser par"}, {"Command1", "ser múltiplo de 3"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form63", .level = 14.4},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form63", .level = 15.75},
     // 'Deletéreo' means deadly, harmful: 'nocivo'. Delicioso answers the look-alike 'delectable', volátil the
     // look-alike 'etéreo', borrable the look-alike 'deleble'. Target 18.6: a learned word known to few adults,
     // each lure a sound-alike. Level ~19.0; ~15 s.
@@ -540,7 +542,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que DELETÉREO?"},
      .options = {{"Command2", "nocivo"}, {"Command4", "delicioso"}, {"Command3", "volátil"}, {"Command5", "borrable"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form64", .level = 18.8},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form64", .level = 19},
     // The birds that breathe air are not fish, so (contrapositive of the first premise) they are not winged:
     // 'alguna ave no es alada', against belief. 'Ninguna ave' turns some into all; 'toda ave es alada' is belief
     // (and is contradicted); 'algunas aves son peces' chains through the middle term; 'ningún pez es alado' is
@@ -550,7 +552,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Supón que todo ser alado es un pez, que ningún pez respira aire y que algunas aves respiran aire. ¿Qué se deduce con seguridad?"},
      .options = {{"Command4", "Ninguna ave es alada"}, {"Command5", "Algunas aves son peces"}, {"Command3", "Toda ave es alada"}, {"Command1", "Alguna ave no es alada"}, {"Command2", "Ningún pez es alado"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form65", .level = 17.4},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form65", .level = 17.55},
     // 91 = 7 x 13, 51 = 3 x 17 and 87 = 3 x 29 are composite; 97 is the only prime. All four are odd, the last
     // digits (1, 7) and divisibility by 3 split them 2 : 2, and 91 and 51 are the numbers most often taken for
     // primes, so the quick reader's lure is 91 or 87. Target 18.9: hidden factors must be found. Level ~19; ~45 s.
@@ -559,7 +561,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo, ¿qué número no corresponde?"},
      .options = {{"Command3", "91"}, {"Command1", "51"}, {"Command2", "97"}, {"Command4", "87"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form66", .level = 17.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form66", .level = 17.75},
     // 67 minutes after 12:00 it is 1:07: the minute hand stands at 7 x 6 = 42 degrees, the hour hand at
     // 30 + 67 x 0,5 = 33,5, so 8,5 degrees. Traps: 12 (the hour hand left on the 1), 3,5 (only its drift), 351,5
     // (the larger angle, excluded by 'menor'). Target 19.1: four steps, the moving hour hand; ~90 s.
@@ -567,7 +569,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Son las doce en punto. Dentro de 67\u00A0minutos, ¿cuántos grados medirá el ángulo menor que forman las dos agujas del reloj? Escribe solo el número, con coma decimal si hace falta, por ejemplo 3,5."},
      .answerLiteral = "8,5", .answerTransform = AnswerTransform::None, .acceptButton = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67", .level = 18.6},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67", .level = 19.5},
     // Each term is twice the last plus the one before (2 x 29 + 12 = 70), so 2 x 70 + 29 = 169. 140 doubles, 99
     // adds the last two, 168 multiplies by the ratio of about 2,4 and 152 doubles the last difference. The series
     // comes first, so it never wraps. Target 19.2: a two-term rule, with a near-miss lure at 168; ~60 s.
@@ -576,7 +578,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"1, 2, 5, 12, 29, 70, ...  ¿Cuál es el número siguiente en esta serie?"},
      .options = {{"Command2", "140"}, {"Command4", "99"}, {"Command5", "169"}, {"Command1", "152"}, {"Command3", "168"}},
      .countedOption = "Command5",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "form68", .level = 18},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "form68", .level = 18.25},
     // Pages 1-9 take 9 digits, 10-99 take 90 x 2 = 180, 100-416 are 317 pages x 3 = 951: 1140. Traps: 1248
     // (416 x 3), 1137 (316 three-digit pages, the fencepost), 1143 (318). Target 19.4: three ranges, each with a
     // count to get right. Level ~19.4; ~90 s.
@@ -584,7 +586,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Para numerar todas las páginas de un libro, de la 1 a la 416, ¿cuántas cifras hay que escribir en total? (Por ejemplo, la página 25 lleva dos cifras.) Escribe solo el número, sin puntos."},
      .answerLiteral = "1140", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form69", .level = 19},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form69", .level = 19.25},
     // 'Feraz' means fertile, of land: 'fértil'. Feroz, veraz, fugaz and falaz are look-alikes that a reader who
     // half knows the word is pulled to (feroz above all). Target 19.6: a rare word, known to few adults, among
     // four look-alikes; ~15 s.
@@ -593,7 +595,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que FERAZ?"},
      .options = {{"Command4", "feroz"}, {"Command1", "fértil"}, {"Command5", "veraz"}, {"Command3", "fugaz"}, {"Command2", "falaz"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form70", .level = 19.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form70", .level = 18.5},
     // Rain always wets the ground, so without wet ground there was no rain: wet ground is necessary for rain, not
     // sufficient (it may be wet for other reasons). Suficiente answers the quick reversal of the rule; ninguna
     // answers 'it may have other causes'; ambas cosas reads the rule as 'if and only if'; depende answers 'it
@@ -622,7 +624,7 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command4", "igual a"}, {"Command1", "múltiplo de"}, {"Command2", "paralelo a"}, {"Command3", "distinto de"}, {"Command5", "perpendicular a"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form73",
-     .promptName = "E", .level = 19.5},
+     .promptName = "E", .level = 19.25},
     // A rectangle of whole squares is fixed by two of the board's 3 horizontal lines and two of its 5 vertical
     // ones: 3 x 10 = 30. Counted by size: 1x1 8, 1x2 6, 1x3 4, 1x4 2, 2x1 4, 2x2 3, 2x3 2, 2x4 1. The traps are 8
     // (the squares only), 11 (the squares and the rows), 20 (one row high only) and any size class forgotten.
@@ -631,7 +633,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Un tablero tiene 2\u00A0filas de 4\u00A0casillas cada una. ¿Cuántos rectángulos distintos hay en el tablero, formados por casillas enteras y contando también los cuadrados? Escribe solo el número."},
      .answerLiteral = "30", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form74", .level = 18.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form74", .level = 20},
     // The word is read backwards and its letters then move three, two and one places (PRT: TRP, WTQ; SPQ: QPS,
     // TRT), so PPP is SRQ. Read forwards no shift fits (P goes to W, T to Q), no letter-for-letter code fits
     // (P becomes Q and R), and every other position-to-position reading fails one example. All letters lie after
@@ -640,7 +642,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un código, PRT se escribe WTQ y SPQ se escribe TRT. ¿Cómo se escribe PPP en ese código? Escribe las tres letras seguidas, sin espacios."},
      .answerLiteral = "SRQ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form75", .level = 19},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form75", .level = 19.75},
     // The code reverses the number and changes every digit d into 9 - d (305: 503, 496; 81726: 62718, 37281), so
     // 79873785 becomes 41262102. The examples have three and five digits, so no block-by-block reading fits
     // them; reversing alone or changing alone fails one example. Target 20.7: two steps to find; ~90 s.
@@ -648,7 +650,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un código, 305 se escribe 496 y 81726 se escribe 37281. ¿Cómo se escribe 79873785 en ese código? Escribe solo las cifras, sin espacios."},
      .answerLiteral = "41262102", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 19.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 20.5},
     // The dry matter, 1 % of 400 = 4 kilos, does not change; after drying it is 2 % of the weight, so the
     // cucumbers weigh 4 / 0,02 = 200 kilos. The trap is 396 (taking 1 % of the weight away). Target 20.8: the
     // answer defies the first impression, and the step is to hold the dry part fixed; ~60 s.
@@ -656,7 +658,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Un montón de 400\u00A0kilos de pepinos tiene un 99\u00A0% de agua. Al secarse al sol pierden agua, y el agua pasa a ser el 98\u00A0% de su peso. ¿Cuántos kilos pesan ahora? Escribe solo el número."},
      .answerLiteral = "200", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form77", .level = 21},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form77", .level = 20.5},
     // Andrés cannot be telling the truth ('we three lie' would make him a liar), so he lies and someone tells the
     // truth. If Berta lied, Carlos would be the only truthful one and her words would be true: so Berta tells the
     // truth, she is the only one, and Carlos lies. 'Carlos dice la verdad' is the quick step from 'someone tells
@@ -667,7 +669,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Andrés, Berta y Carlos son hermanos, y cada uno de ellos o siempre dice la verdad o siempre miente. Andrés dice: «Los tres mentimos». Berta dice: «Solo uno de nosotros tres dice la verdad». ¿Qué se sigue con seguridad?"},
      .options = {{"Command3", "Carlos dice la verdad."}, {"Command1", "Carlos miente."}, {"Command2", "No se puede saber si Carlos miente."}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form78", .level = 16.8},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form78", .level = 19},
     // The rule is broken only by a vowel with an odd number: the A may hide an odd number and the 7 a vowel; the D
     // and the 4 cannot break it, whatever they hide (the rule says nothing of consonants). 'La A y el 4' is the
     // answer most adults give, matching the rule's words; 'Solo la A' forgets the contrapositive. Target 21.2: a
@@ -677,7 +679,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Cuatro tarjetas tienen una letra en una cara y un número en la otra. Se ven A, D, 4 y 7. ¿Qué tarjetas, y solo esas, hay que volver para saber con seguridad si se cumple la regla «Si una tarjeta tiene una vocal, en la otra cara tiene un número par»?"},
      .options = {{"Command3", "Solo la A."}, {"Command2", "La A y el 4."}, {"Command1", "La A y el 7."}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79", .level = 15.8},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79", .level = 19},
     // Backwards, each shop doubles what is left plus 25: 25 -> 100 -> 250 -> 550. The traps are 200 (doubling
     // three times and forgetting the 25s) and 375 (adding the 25 after doubling instead of before: 75, 175, 375).
     // Target 21.3: three inverse steps, each with the order of 'add' and 'double' to get right; ~80 s.
@@ -685,7 +687,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Luis entra en tres tiendas. En cada una gasta la mitad de las monedas que lleva y 25\u00A0monedas más. Al salir de la tercera le quedan 25\u00A0monedas. ¿Cuántas monedas llevaba al principio? Escribe solo el número."},
      .answerLiteral = "550", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80", .level = 19},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80", .level = 18.75},
     // Each term adds the term three places back: 6 = 4 + 2, 9 = 6 + 3, 13 = 9 + 4, 19 = 13 + 6, 28 = 19 + 9, so
     // 28 + 13 = 41. The differences 1, 1, 2, 3, 4, 6, 9 are the series itself, so reading them gives 41 too. The
     // traps are 47 (the two before, as in Fibonacci), 40 (the differences read as +12) and 39. The series comes
@@ -694,7 +696,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"2,\u00A03,\u00A04,\u00A06,\u00A09,\u00A013,\u00A019,\u00A028,\u00A0...  ¿Cuál es el número siguiente en esta serie? Escribe solo el número."},
      .answerLiteral = "41", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81", .level = 17.3},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81", .level = 19.5},
     // 'Inicuo' means contrary to fairness, wicked: injusto. The lures answer its look-alikes: inocuo (harmless,
     // one vowel away), ingenuo and único (the sound of the word), inicial (its first letters). Target 21.8: a
     // learned word known to a few per cent of adults, every lure a guess from its sound; ~20 s.
@@ -703,7 +705,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que INICUO?"},
      .options = {{"Command3", "inocuo"}, {"Command4", "único"}, {"Command5", "inicial"}, {"Command2", "injusto"}, {"Command1", "ingenuo"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82", .level = 19},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82", .level = 18.75},
     // 25 December is the 359th day, 358 = 51 x 7 + 1 days after 1 January, so the year starts on a Wednesday.
     // The 13th falls five weekdays after the 1st, so a Friday 13th needs a month that starts on Sunday: the
     // months start Wed, Sat, Sat, Tue, Thu, Sun, so June, 6. The traps are 12 (the month given), 8 or 2 (a
@@ -713,7 +715,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un año no bisiesto, el 25\u00A0de diciembre cae en jueves. ¿En qué mes de ese año cae el primer viernes\u00A013? Escribe solo el número del mes (enero es 1 y diciembre es 12)."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form83", .level = 19},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form83", .level = 20.5},
     // Luis is d years older; in d years he is 24 + 6 = 30 and the sum 24 + 18 = 42, so Luis 24, Ana 18, d = 6.
     // Luis was 18 six years ago, when Ana was 12. The traps are 18 (Ana's age now), 24 and 6 (the gap). Target
     // 22.1: two equations hidden in 'the age the other has now', then one more shift in time; ~100 s.
@@ -727,7 +729,7 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command3",
      .figure = Asset::Figure84,
-     .skipPicture = "Picture3", .skipLabel = "Label2", .nextScreen = "Form85", .level = 16.5},
+     .skipPicture = "Picture3", .skipLabel = "Label2", .nextScreen = "Form85", .level = 17.25},
     // Of the three gold coins, each as likely to be the one drawn, two lie in the box of two gold coins: 2/3. '1/2'
     // is the answer nearly everyone gives (two boxes left, the gold-gold and the mixed, taken as equally likely);
     // '1/3' counts the boxes. Target 22.4: conditional chance against a strong first impression; ~90 s.
@@ -736,7 +738,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Hay tres cajas: una con dos monedas de oro, otra con dos de plata y otra con una de cada. Se elige una caja al azar y se saca de ella, sin mirar, una moneda, que resulta ser de oro. ¿Qué probabilidad hay de que la otra moneda de esa caja también sea de oro?"},
      .options = {{"Command3", "La probabilidad es 1/2."}, {"Command2", "La probabilidad es 2/3."}, {"Command1", "La probabilidad es 1/3."}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form86", .level = 17.6},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form86", .level = 19},
     // 'Ser primo de' is symmetric (if A is B's cousin, B is A's), 'ser tío de' is not; 'ser igual a' is
     // symmetric, so its asymmetric partner is 'ser mayor que'. 'Distinto de' answers the surface opposite, 'idéntico
     // a' the synonym, 'parecido a' the weaker likeness: all three symmetric. Target 22.6: a formal property; ~40 s.
@@ -745,7 +747,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"SER PRIMO DE es a SER TÍO DE como SER IGUAL A es a..."},
      .options = {{"Command5", "ser distinto de"}, {"Command4", "ser mayor que"}, {"Command1", "ser idéntico a"}, {"Command2", "ser parecido a"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form87", .level = 20.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form87", .level = 19.75},
     // Take 40 km a stretch: 5 h + 2 h + 1 h = 8 h for 120 km, so 15 km/h. The traps are 22 or 23 (the mean of
     // the speeds, 22,7), 20 (the middle speed) and 24 (the mean of the first and last). Target 22.8: the mean must
     // be taken over time, not over the speeds, with a length to choose and three times to add; ~90 s.
@@ -770,7 +772,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"1,\u00A02,\u00A04,\u00A08,\u00A016,\u00A023,\u00A028,\u00A038,\u00A049,\u00A0...  ¿Qué número sigue en esta serie?"},
      .options = {{"Command5", "64"}, {"Command1", "61"}, {"Command4", "60"}, {"Command2", "59"}, {"Command3", "62"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form90", .level = 20.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form90", .level = 19.5},
     // SUBIR Y BAJAR UN PRECIO UN DIEZ POR CIENTO LO ABARATA: 1,1 x 0,9 = 0,99, true. Most people take the two
     // changes to cancel out ('false'). Lowering first gives the same 0,99, so every order that makes a sentence
     // is true. Target 23.2, though the two buttons give chance half and the trap can only pull so far; ~45 s.
@@ -779,7 +781,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "PRECIO CIENTO SUBIR ABARATA UN POR LO BAJAR DIEZ UN Y"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form91", .level = 14.8},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form91", .level = 17},
 
     };
 }

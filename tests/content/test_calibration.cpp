@@ -2,6 +2,7 @@
 // sheets, the levels kept on the rows, and the scores they lead to.
 
 #include <QtTest>
+#include <algorithm>
 
 #include "calibration/calibration.h"
 #include "content/question_bank.h"
@@ -36,11 +37,13 @@ class TestCalibration : public QObject {
 private slots:
     void everyRowKeepsTheRatersMedian()
     {
+        // A sheet may leave out a question rewritten after its rating; every
+        // question as it stands has at least three independent ratings.
         const std::vector<RatingSheet> all = sheets();
-        QVERIFY2(all.size() >= 3, "at least three independent raters");
-        for (const RatingSheet &s : all)
-            for (size_t i = 0; i < 90; ++i)
-                QVERIFY2(s.levels[i] > 0, qPrintable(QStringLiteral("%1 did not rate question %2").arg(s.rater).arg(i + 1)));
+        for (size_t i = 0; i < 90; ++i) {
+            const auto raters = std::count_if(all.begin(), all.end(), [i](const RatingSheet &s) { return s.levels[i] > 0; });
+            QVERIFY2(raters >= 3, qPrintable(QStringLiteral("question %1: %2 raters").arg(i + 1).arg(raters)));
+        }
         const std::vector<double> levels = medians(all).levels;
         for (const QuestionScreen &q : questionBank()) {
             const double m = levels[size_t(q.number - 1)];
@@ -61,9 +64,10 @@ private slots:
         QFETCH(int, person);
         const ReferencePerson &p = referencePeople()[size_t(person)];
         const double raw = expectedScore(bankLevels(), p.mentalAgeYears);
-        // The raters place the hardest items at 20 to 21 years, where the
-        // table wants 21 to 23: an adult of quotient 130 still solves about
-        // 81 of the 90. When the top of the bank is hard enough, this row
+        // The raters place the hardest items at 19 to 21 years, where the
+        // table wants 21 to 23 (a choice item cannot fall far below what
+        // guessing earns): an adult of quotient 130 still solves about 80
+        // of the 90. When the top of the bank is hard enough, this row
         // passes and the mark must go.
         if (p.mentalAgeYears > 20.0)
             QEXPECT_FAIL("", "the top of the bank stands below the levels the table credits", Continue);
