@@ -111,7 +111,7 @@ Medians medians(const std::vector<RatingSheet> &sheets)
     for (size_t i = 0; i < 90; ++i) {
         std::vector<double> levels, seconds;
         for (const RatingSheet &s : sheets)
-            if (s.levels[i] > 0) {
+            if (s.rates(i)) {
                 levels.push_back(s.levels[i]);
                 seconds.push_back(s.seconds[i]);
             }
@@ -119,6 +119,14 @@ Medians medians(const std::vector<RatingSheet> &sheets)
         result.seconds[i] = median(seconds);
     }
     return result;
+}
+
+int RatingSheet::ratedCount() const
+{
+    int count = 0;
+    for (size_t i = 0; i < levels.size(); ++i)
+        count += rates(i);
+    return count;
 }
 
 double median(std::vector<double> values)

@@ -49,6 +49,9 @@ struct RatingSheet {
     std::vector<double> levels;  // index = question - 1
     std::vector<double> seconds; // index = question - 1
     QStringList answers;         // index = question - 1
+
+    bool rates(size_t index) const { return levels[index] > 0; }
+    int ratedCount() const;
 };
 // Reads "question<TAB>level<TAB>seconds<TAB>answer<TAB>note" lines; '#' starts a comment.
 // Returns false, with a message, on a malformed line.

@@ -2,10 +2,10 @@
 // Usage: calibration_report <folder of rating sheets>. Exits 1 when a row's
 // level is not its raters' median or a sheet cannot be read.
 
-#include <algorithm>
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cmath>
+#include <utility>
 
 #include "calibration/calibration.h"
 #include "content/question_bank.h"
@@ -64,26 +64,29 @@ int main(int argc, char **argv)
     // A sheet that rates most of the bank gets a column of its own, with the
     // median standing in for the questions rewritten after it; one that
     // rates only a few (the rewritten ones) counts in the medians alone.
-    std::vector<const RatingSheet *> whole, partial;
-    for (const RatingSheet &s : sheets)
-        (std::count(s.levels.begin(), s.levels.end(), 0.0) < 45 ? whole : partial).push_back(&s);
-    const auto filled = [&medianLevels](const RatingSheet &s) {
+    std::vector<const RatingSheet *> partial;
+    std::vector<std::pair<const RatingSheet *, std::vector<double>>> whole; // the sheet, its levels filled in
+    for (const RatingSheet &s : sheets) {
+        if (s.ratedCount() <= 45) {
+            partial.push_back(&s);
+            continue;
+        }
         std::vector<double> levels = s.levels;
         for (size_t i = 0; i < levels.size(); ++i)
-            if (levels[i] <= 0)
+            if (!s.rates(i))
                 levels[i] = medianLevels[i];
-        return levels;
-    };
+        whole.emplace_back(&s, std::move(levels));
+    }
 
     out << qSetFieldWidth(24) << Qt::left << "expected raw score" << qSetFieldWidth(0);
-    for (const RatingSheet *s : whole)
-        out << qSetFieldWidth(10) << s->rater << qSetFieldWidth(0);
+    for (const auto &[sheet, levels] : whole)
+        out << qSetFieldWidth(10) << sheet->rater << qSetFieldWidth(0);
     out << qSetFieldWidth(10) << "median" << "quotient" << "aim" << qSetFieldWidth(0) << "\n";
     bool met = true;
     for (const ReferencePerson &person : referencePeople()) {
         out << qSetFieldWidth(24) << person.name << qSetFieldWidth(0);
-        for (const RatingSheet *s : whole)
-            out << qSetFieldWidth(10) << QString::number(expectedScore(filled(*s), person.mentalAgeYears), 'f', 1)
+        for (const auto &[sheet, levels] : whole)
+            out << qSetFieldWidth(10) << QString::number(expectedScore(levels, person.mentalAgeYears), 'f', 1)
                 << qSetFieldWidth(0);
         const double raw = expectedScore(medianLevels, person.mentalAgeYears);
         const bool inAim = raw >= person.aimLow && raw <= person.aimHigh;
@@ -93,7 +96,7 @@ int main(int argc, char **argv)
             << (inAim ? "met" : "MISSED") << "\n";
     }
     for (const RatingSheet *s : partial)
-        out << "\n" << s->rater << " rates " << 90 - std::count(s->levels.begin(), s->levels.end(), 0.0)
+        out << "\n" << s->rater << " rates " << s->ratedCount()
             << " of the 90 questions; its levels count in the medians.";
     out << (partial.empty() ? "" : "\n");
     out << "\nChance score of random clicking: " << QString::number(chanceScore(bank), 'f', 1) << " of 90\n";

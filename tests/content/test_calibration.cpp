@@ -41,7 +41,7 @@ private slots:
         // question as it stands has at least three independent ratings.
         const std::vector<RatingSheet> all = sheets();
         for (size_t i = 0; i < 90; ++i) {
-            const auto raters = std::count_if(all.begin(), all.end(), [i](const RatingSheet &s) { return s.levels[i] > 0; });
+            const auto raters = std::count_if(all.begin(), all.end(), [i](const RatingSheet &s) { return s.rates(i); });
             QVERIFY2(raters >= 3, qPrintable(QStringLiteral("question %1: %2 raters").arg(i + 1).arg(raters)));
         }
         const std::vector<double> levels = medians(all).levels;
