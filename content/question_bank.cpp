@@ -627,7 +627,7 @@ std::vector<QuestionScreen> makeBank()
      .promptName = "E", .level = 19.25},
     // A rectangle of whole squares is fixed by two of the board's 3 horizontal lines and two of its 5 vertical
     // ones: 3 x 10 = 30. Counted by size: 1x1 8, 1x2 6, 1x3 4, 1x4 2, 2x1 4, 2x2 3, 2x3 2, 2x4 1. The traps are 8
-    // (the squares only), 11 (the squares and the rows), 20 (one row high only) and any size class forgotten.
+    // (the single squares), 11 (the squares of both sizes), 20 (one row high only) and any size class forgotten.
     // Target 20.3: eight classes to find and count without a miss, or the two-lines insight; ~100 s.
     {.number = 73, .screenName = "Form73", .caption = "PREGUNTA 73",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
