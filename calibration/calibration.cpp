@@ -105,17 +105,69 @@ bool readSheets(const QString &folder, std::vector<RatingSheet> &sheets, QString
     return true;
 }
 
+namespace {
+
+std::vector<double> medianLevels(const std::vector<RatingSheet> &sheets, const std::vector<Linking> &linkings,
+                                 bool wholeBankOnly)
+{
+    std::vector<double> result(90);
+    for (size_t i = 0; i < 90; ++i) {
+        std::vector<double> levels;
+        for (size_t k = 0; k < sheets.size(); ++k)
+            if (sheets[k].rates(i) && (!wholeBankOnly || sheets[k].ratesWholeBank()))
+                levels.push_back(linkings[k].apply(sheets[k].levels[i]));
+        result[i] = median(levels);
+    }
+    return result;
+}
+
+} // namespace
+
+Linking linkingFor(const RatingSheet &sheet, const std::vector<double> &reference)
+{
+    std::vector<double> own, theirs;
+    for (size_t i = 0; i < sheet.levels.size() && i < reference.size(); ++i)
+        if (sheet.rates(i) && reference[i] > 0) {
+            own.push_back(sheet.levels[i]);
+            theirs.push_back(reference[i]);
+        }
+    Linking linking;
+    linking.shared = int(own.size());
+    if (linking.shared < LinkingMinShared)
+        return linking;
+    const auto meanAndSpread = [](const std::vector<double> &v) {
+        double mean = 0;
+        for (double x : v)
+            mean += x;
+        mean /= double(v.size());
+        double square = 0;
+        for (double x : v)
+            square += (x - mean) * (x - mean);
+        return std::pair{mean, std::sqrt(square / double(v.size()))};
+    };
+    const auto [ownMean, ownSpread] = meanAndSpread(own);
+    const auto [theirMean, theirSpread] = meanAndSpread(theirs);
+    if (ownSpread <= 0) // every shared level the same: nothing to fit a spread to
+        return linking;
+    linking.linked = true;
+    linking.slope = theirSpread / ownSpread;
+    linking.offset = theirMean - linking.slope * ownMean;
+    return linking;
+}
+
 Medians medians(const std::vector<RatingSheet> &sheets)
 {
-    Medians result{std::vector<double>(90), std::vector<double>(90)};
+    Medians result{{}, std::vector<double>(90), std::vector<Linking>(sheets.size())};
+    const std::vector<double> reference = medianLevels(sheets, result.linkings, true);
+    for (size_t k = 0; k < sheets.size(); ++k)
+        if (!sheets[k].ratesWholeBank())
+            result.linkings[k] = linkingFor(sheets[k], reference);
+    result.levels = medianLevels(sheets, result.linkings, false);
     for (size_t i = 0; i < 90; ++i) {
-        std::vector<double> levels, seconds;
+        std::vector<double> seconds;
         for (const RatingSheet &s : sheets)
-            if (s.rates(i)) {
-                levels.push_back(s.levels[i]);
+            if (s.rates(i))
                 seconds.push_back(s.seconds[i]);
-            }
-        result.levels[i] = median(levels);
         result.seconds[i] = median(seconds);
     }
     return result;

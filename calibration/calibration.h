@@ -52,6 +52,10 @@ struct RatingSheet {
 
     bool rates(size_t index) const { return levels[index] > 0; }
     int ratedCount() const;
+    // A sheet of more than half the bank sets the scale; a smaller one (the
+    // questions rewritten after the whole bank was rated, with a few others
+    // to anchor it) is put on that scale.
+    bool ratesWholeBank() const { return ratedCount() > 45; }
 };
 // Reads "question<TAB>level<TAB>seconds<TAB>answer<TAB>note" lines; '#' starts a comment.
 // Returns false, with a message, on a malformed line.
@@ -61,10 +65,30 @@ bool readSheet(const QString &path, RatingSheet &sheet, QString *error);
 bool readSheets(const QString &folder, std::vector<RatingSheet> &sheets, QString *error);
 double median(std::vector<double> values);
 
-// For each question, the median over the sheets that rated it.
+// How a partial sheet's levels are put on the scale of the whole-bank
+// sheets: level * slope + offset, fitted on the questions it shares with
+// them so that its shared levels take the mean and the spread of those
+// sheets' medians. A rater who uses the top of the scale more sparingly
+// than the others is stretched, one who rates everything a year higher is
+// moved down, and the order of the rater's own levels is kept. With fewer
+// than LinkingMinShared shared questions the sheet counts as it stands.
+struct Linking {
+    bool linked = false;
+    int shared = 0;
+    double slope = 1.0;
+    double offset = 0.0;
+    double apply(double level) const { return level * slope + offset; }
+};
+constexpr int LinkingMinShared = 5;
+// reference: for each question, the median of the whole-bank sheets (0 where none rates it).
+Linking linkingFor(const RatingSheet &sheet, const std::vector<double> &reference);
+
+// For each question, the median over the sheets that rated it, the partial
+// sheets' levels first put on the whole-bank scale.
 struct Medians {
     std::vector<double> levels;  // index = question - 1
     std::vector<double> seconds; // index = question - 1
+    std::vector<Linking> linkings; // index = sheet; identity for a whole-bank sheet
 };
 Medians medians(const std::vector<RatingSheet> &sheets);
 

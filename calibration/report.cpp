@@ -63,12 +63,14 @@ int main(int argc, char **argv)
 
     // A sheet that rates most of the bank gets a column of its own, with the
     // median standing in for the questions rewritten after it; one that
-    // rates only a few (the rewritten ones) counts in the medians alone.
-    std::vector<const RatingSheet *> partial;
+    // rates only a few (the rewritten ones and their anchors) counts in the
+    // medians alone, on the whole-bank scale where it can be linked to it.
+    std::vector<size_t> partial;
     std::vector<std::pair<const RatingSheet *, std::vector<double>>> whole; // the sheet, its levels filled in
-    for (const RatingSheet &s : sheets) {
-        if (s.ratedCount() <= 45) {
-            partial.push_back(&s);
+    for (size_t k = 0; k < sheets.size(); ++k) {
+        const RatingSheet &s = sheets[k];
+        if (!s.ratesWholeBank()) {
+            partial.push_back(k);
             continue;
         }
         std::vector<double> levels = s.levels;
@@ -95,9 +97,16 @@ int main(int argc, char **argv)
             << QStringLiteral("%1-%2").arg(person.aimLow).arg(person.aimHigh) << qSetFieldWidth(0)
             << (inAim ? "met" : "MISSED") << "\n";
     }
-    for (const RatingSheet *s : partial)
-        out << "\n" << s->rater << " rates " << s->ratedCount()
-            << " of the 90 questions; its levels count in the medians.";
+    for (size_t k : partial) {
+        const Linking &link = median.linkings[k];
+        out << "\n" << sheets[k].rater << " rates " << sheets[k].ratedCount() << " of the 90 questions; ";
+        if (link.linked)
+            out << "linked through " << link.shared << " shared questions (level x " << QString::number(link.slope, 'f', 3)
+                << (link.offset < 0 ? " - " : " + ") << QString::number(std::abs(link.offset), 'f', 2)
+                << "), it counts in the medians.";
+        else
+            out << "too few shared questions to link (" << link.shared << "), its levels count as they stand.";
+    }
     out << (partial.empty() ? "" : "\n");
     out << "\nChance score of random clicking: " << QString::number(chanceScore(bank), 'f', 1) << " of 90\n";
     double total = 0;

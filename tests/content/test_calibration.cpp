@@ -113,6 +113,46 @@ private slots:
         QVERIFY2(chance > 12.0 && chance < 14.0, qPrintable(QString::number(chance)));
     }
 
+    void aPartialSheetIsPutOnTheWholeBankScale()
+    {
+        // Three whole-bank sheets leave out question 90; a partial sheet
+        // rates it and six anchors, on a scale squeezed and moved (its
+        // levels are (reference - 2) / 1.25); another rates question 90 and
+        // too few anchors to be linked.
+        const auto sheet = [](const QString &name) {
+            return RatingSheet{name, std::vector<double>(90, 0.0), std::vector<double>(90, 30.0), QStringList(90, QString())};
+        };
+        std::vector<RatingSheet> all;
+        for (const QString &name : {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}) {
+            RatingSheet s = sheet(name);
+            for (size_t i = 0; i < 89; ++i)
+                s.levels[i] = 8.0 + 0.15 * double(i) + (name == u"b" ? 0.5 : 0.0);
+            all.push_back(s);
+        }
+        const auto reference = [](size_t i) { return 8.0 + 0.15 * double(i); }; // the median: a's and c's level
+        RatingSheet anchored = sheet(QStringLiteral("t"));
+        for (size_t i : {5, 20, 40, 55, 70, 85})
+            anchored.levels[i] = (reference(i) - 2.0) / 1.25;
+        anchored.levels[89] = 16.0;
+        all.push_back(anchored);
+        RatingSheet loose = sheet(QStringLiteral("s"));
+        loose.levels[10] = 5.0;
+        loose.levels[89] = 14.0;
+        all.push_back(loose);
+
+        const Medians m = medians(all);
+        QVERIFY(!m.linkings[0].linked && m.linkings[0].slope == 1.0);
+        QVERIFY(m.linkings[3].linked);
+        QCOMPARE(m.linkings[3].shared, 6);
+        QVERIFY(qAbs(m.linkings[3].slope - 1.25) < 1e-9 && qAbs(m.linkings[3].offset - 2.0) < 1e-9);
+        QVERIFY(!m.linkings[4].linked);
+        QCOMPARE(m.linkings[4].shared, 1);
+        // Question 90: the linked 16 (22) and the unlinked 14; an anchor's
+        // median takes in the linked level, which is the reference itself.
+        QVERIFY(qAbs(m.levels[89] - (22.0 + 14.0) / 2) < 1e-9);
+        QVERIFY(qAbs(m.levels[20] - reference(20)) < 1e-9);
+    }
+
     void aMalformedSheetIsRefused()
     {
         QTemporaryDir dir;
