@@ -66,16 +66,16 @@ QString figureDescription(Asset figure)
             "dentro una bandera blanca con el asta de pie a la derecha y el banderín abajo apuntando a la "
             "izquierda, como un cuadrado sin relleno con la pestaña en el lado izquierdo, cerca de la esquina de "
             "arriba, y dentro una bandera negra con el asta tumbada arriba y el banderín en su extremo derecho "
-            "apuntando hacia abajo, es a... Opciones: a) cuadrado negro con la pestaña encima, cerca de la "
-            "esquina derecha, y bandera blanca con el asta de pie a la derecha y el banderín abajo apuntando a la "
-            "izquierda; b) cuadrado sin relleno con la pestaña encima, cerca de la esquina derecha, y bandera "
-            "negra con el asta tumbada abajo y el banderín en su extremo izquierdo apuntando hacia arriba; c) "
-            "cuadrado negro con la pestaña en el lado derecho, cerca de la esquina de arriba, y bandera blanca "
-            "con el asta tumbada abajo y el banderín en su extremo izquierdo apuntando hacia arriba; d) cuadrado "
+            "apuntando hacia abajo, es a... Opciones: a) cuadrado negro con la pestaña en el lado derecho, cerca de "
+            "la esquina de arriba, y bandera blanca con el asta de pie a la derecha y el banderín abajo apuntando "
+            "a la izquierda; b) cuadrado sin relleno con la pestaña en el lado derecho, cerca de la esquina de "
+            "arriba, y bandera negra con el asta de pie a la derecha y el banderín abajo apuntando a la "
+            "izquierda; c) cuadrado sin relleno con la pestaña encima, cerca de la esquina derecha, y bandera "
+            "negra con el asta de pie a la derecha y el banderín abajo apuntando a la izquierda; d) cuadrado "
             "negro con la pestaña encima, cerca de la esquina derecha, y bandera blanca con el asta tumbada abajo "
-            "y el banderín en su extremo izquierdo apuntando hacia arriba; e) cuadrado negro con la pestaña "
-            "encima, cerca de la esquina derecha, y bandera blanca con el asta tumbada arriba y el banderín en su "
-            "extremo izquierdo apuntando hacia abajo.");
+            "y el banderín en su extremo izquierdo apuntando hacia arriba; e) cuadrado sin relleno con la pestaña "
+            "en el lado derecho, cerca de la esquina de arriba, y bandera negra con el asta tumbada abajo y el "
+            "banderín en su extremo izquierdo apuntando hacia arriba.");
     default: return {};
     }
 }

@@ -84,7 +84,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Tengo 30\u00A0euros y compro 3\u00A0cuadernos de 7\u00A0euros cada uno. ¿Cuántos euros me quedan? Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form9", .level = 8.25},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form9", .level = 8.12},
     // UNA ARAÑA TIENE OCHO PATAS: true. Singular ARAÑA and plural PATAS cannot swap places, so only one
     // sentence can be formed. Target 9.1: a fact learnt around 8-9 (six legs, as insects have, is the usual
     // mistake). Level about 9.0; adult 10 s.
@@ -186,7 +186,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Cómo se llama a la persona que estudia científicamente las estrellas y los planetas?"},
      .options = {{"Command2", "astronauta"}, {"Command3", "astrólogo"}, {"Command1", "meteorólogo"}, {"Command4", "astrónomo"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 12.25},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 12},
     // 16, 25, 36 and 49 are squares (4 x 4, 5 x 5, 6 x 6, 7 x 7); 30 is not. Lures: 49 (the largest, far from the
     // others), 25 (the odd one read as 'ends in 5'; 30 is a multiple of 5 too). Target 11.2: the tables seen as
     // squares. Level about 11.4; adult 12 s.
@@ -401,7 +401,7 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure47,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form48", .level = 15.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form48", .level = 16},
     // Each machine makes 1 piece every 6 minutes, so in 36 minutes it makes 6, and 9 machines make 9 x 6 = 54.
     // The traps are 36 (one piece a minute in all) and 9 (one piece per machine). Target 15.9: the rate per
     // machine has to be seen behind three equal sixes. Level about 16.1; adult 40 s.
@@ -495,7 +495,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que LACÓNICO?"},
      .options = {{"Command2", "lánguido"}, {"Command1", "melancólico"}, {"Command4", "irónico"}, {"Command3", "sombrío"}, {"Command5", "conciso"}},
      .countedOption = "Command5",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form59", .level = 17.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form59", .level = 17.15},
     // The five claims exclude each other, so at most one is true. If none were, all five would lie and the fifth
     // would be true: contradiction. So exactly one tells the truth (the fourth: four lie). Traps: 4 (the liars),
     // 0 (all false looks consistent at first) and 5. Target 17.8: three steps of self-reference. Level ~18.3; ~75 s.
@@ -569,7 +569,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Son las doce en punto. Dentro de 67\u00A0minutos, ¿cuántos grados medirá el ángulo menor que forman las dos agujas del reloj? Escribe solo el número, con coma decimal si hace falta, por ejemplo 3,5."},
      .answerLiteral = "8,5", .answerTransform = AnswerTransform::None, .acceptButton = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67", .level = 19.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67", .level = 19.74},
     // Each term is twice the last plus the one before (2 x 29 + 12 = 70), so 2 x 70 + 29 = 169. 140 doubles, 99
     // adds the last two, 168 multiplies by the ratio of about 2,4 and 152 doubles the last difference. The series
     // comes first, so it never wraps. Target 19.2: a two-term rule, with a near-miss lure at 168; ~60 s.
@@ -606,14 +606,15 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command3", "suficiente"}, {"Command4", "ninguna"}, {"Command5", "ambas cosas"}, {"Command1", "depende"}, {"Command2", "necesaria"}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form71", .level = 19},
-    // Running towards each other they close 1/6 + 1/4 = 5/12 of a lap a minute, so they meet every 2,4 min: at
-    // 2,4, 4,8, 7,2, 9,6 and 12 (14,4 is too late): 5. Traps: 1 (meeting only at the start point, at 12 min), 2
-    // or 3 (Ana's or Berta's laps), 1 again (3 - 2, the same-direction rule). Target 20.0. Level ~20; ~90 s.
+    // Each weighing has three outcomes (left heavier, right heavier, level), so it can cut the suspects to a
+    // third: 243 -> 81 -> 27 -> 9 -> 3 -> 1, five weighings; four tell at most 3 x 3 x 3 x 3 = 81 coins apart. The
+    // trap is 8 (halving, as if the coins left off the scale told nothing); 7 and 6 are slips in the halving.
+    // Target 20.0: the outcome of a level scale seen as information; ~75 s.
     {.number = 71, .screenName = "Form71", .caption = "PREGUNTA 71",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Ana y Berta salen a la vez del mismo punto de una pista circular y corren en sentidos contrarios. Ana da una vuelta cada 6\u00A0minutos y Berta cada 4. ¿Cuántas veces se cruzan en los primeros 13\u00A0minutos, sin contar la salida? Escribe solo el número."},
+     .prompt = {"Entre 243\u00A0monedas de aspecto igual hay una falsa, que pesa algo más que las otras. Con una balanza de dos platillos, sin pesas, ¿cuántas pesadas hacen falta como mínimo para encontrarla con seguridad? Escribe solo el número."},
      .answerLiteral = "5 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form72", .level = 20},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form72", .level = 20.05},
     // If A is equal to, parallel to, different from or perpendicular to B, then B is so to A; 'múltiplo de' turns
     // round (B is a divisor). Every other property splits them: reflexive and transitive (igual, paralelo,
     // múltiplo) against neither (distinto, perpendicular); igual/distinto and paralelo/perpendicular pair as
@@ -650,7 +651,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un código, 305 se escribe 496 y 81726 se escribe 37281. ¿Cómo se escribe 79873785 en ese código? Escribe solo las cifras, sin espacios."},
      .answerLiteral = "41262102", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 20.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 20.3},
     // The dry matter, 1 % of 400 = 4 kilos, does not change; after drying it is 2 % of the weight, so the
     // cucumbers weigh 4 / 0,02 = 200 kilos. The trap is 396 (taking 1 % of the weight away). Target 20.8: the
     // answer defies the first impression, and the step is to hold the dry part fixed; ~60 s.
@@ -679,15 +680,16 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Cuatro tarjetas tienen una letra en una cara y un número en la otra. Se ven A, D, 4 y 7. ¿Qué tarjetas, y solo esas, hay que volver para saber con seguridad si se cumple la regla «Si una tarjeta tiene una vocal, en la otra cara tiene un número par»?"},
      .options = {{"Command3", "Solo la A."}, {"Command2", "La A y el 4."}, {"Command1", "La A y el 7."}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79", .level = 19},
-    // Backwards, each shop doubles what is left plus 25: 25 -> 100 -> 250 -> 550. The traps are 200 (doubling
-    // three times and forgetting the 25s) and 375 (adding the 25 after doubling instead of before: 75, 175, 375).
-    // Target 21.3: three inverse steps, each with the order of 'add' and 'double' to get right; ~80 s.
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79", .level = 19.09},
+    // At the crossing the faster train has run 25 km past the middle and the slower one 25 km short of it, so
+    // 50 km more: at 20 km/h more that takes 2,5 h, and together they run 220 km/h x 2,5 h = 550 km. The trap is
+    // 275 (taking 25 km as the whole difference); 1100 doubles the wrong way. Target 21.3: the step from 'the
+    // middle' to a difference of twice 25, then speed, time and distance; ~90 s.
     {.number = 79, .screenName = "Form79", .caption = "PREGUNTA 79",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Luis entra en tres tiendas. En cada una gasta la mitad de las monedas que lleva y 25\u00A0monedas más. Al salir de la tercera le quedan 25\u00A0monedas. ¿Cuántas monedas llevaba al principio? Escribe solo el número."},
+     .prompt = {"Dos trenes salen a la vez de dos ciudades, uno hacia el otro, y van siempre a la misma velocidad: uno a 100\u00A0km/h y el otro a 120\u00A0km/h. Se cruzan a 25\u00A0km del punto medio entre las ciudades. ¿Cuántos km separan las dos ciudades? Escribe solo el número."},
      .answerLiteral = "550", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80", .level = 18.75},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80", .level = 19.19},
     // Each term adds the term three places back: 6 = 4 + 2, 9 = 6 + 3, 13 = 9 + 4, 19 = 13 + 6, 28 = 19 + 9, so
     // 28 + 13 = 41. The differences 1, 1, 2, 3, 4, 6, 9 are the series itself, so reading them gives 41 too. The
     // traps are 47 (the two before, as in Fibonacci), 40 (the differences read as +12) and 39. The series comes
@@ -697,15 +699,16 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"2,\u00A03,\u00A04,\u00A06,\u00A09,\u00A013,\u00A019,\u00A028,\u00A0...  ¿Cuál es el número siguiente en esta serie? Escribe solo el número."},
      .answerLiteral = "41", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81", .level = 19.5},
-    // 'Inicuo' means contrary to fairness, wicked: injusto. The lures answer its look-alikes: inocuo (harmless,
-    // one vowel away), ingenuo and único (the sound of the word), inicial (its first letters). Target 21.8: a
-    // learned word known to a few per cent of adults, every lure a guess from its sound; ~20 s.
+    // Every final zero is a 2 times a 5, and twos are plenty, so count the fives: 20 multiples of 5, and 25,
+    // 50, 75 and 100 hold a second five: 24. The lures are 20 (one five per multiple of 5), 21 (one more for
+    // 100), 11 (the multiples of 10 and the extra zero of 100) and 10 (the multiples of 10). Target 21.8: the
+    // zeros traced back to their factors, and the second five seen; ~90 s.
     {.number = 81, .screenName = "Form81", .caption = "PREGUNTA 81",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x1x2,
-     .prompt = {"¿Qué palabra significa lo mismo que INICUO?"},
-     .options = {{"Command3", "inocuo"}, {"Command4", "único"}, {"Command5", "inicial"}, {"Command2", "injusto"}, {"Command1", "ingenuo"}},
+     .prompt = {"¿En cuántos ceros termina el producto de todos los números enteros del 1 al 100, 1\u00A0×\u00A02\u00A0×\u00A03\u00A0×\u00A0…\u00A0×\u00A0100?"},
+     .options = {{"Command3", "20"}, {"Command4", "11"}, {"Command5", "10"}, {"Command2", "24"}, {"Command1", "21"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82", .level = 18.75},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82", .level = 19.19},
     // 25 December is the 359th day, 358 = 51 x 7 + 1 days after 1 January, so the year starts on a Wednesday.
     // The 13th falls five weekdays after the 1st, so a Friday 13th needs a month that starts on Sunday: the
     // months start Wed, Sat, Sat, Tue, Thu, Sun, so June, 6. The traps are 12 (the month given), 8 or 2 (a
@@ -729,7 +732,7 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command3",
      .figure = Asset::Figure84,
-     .skipPicture = "Picture3", .skipLabel = "Label2", .nextScreen = "Form85", .level = 17.25},
+     .skipPicture = "Picture3", .skipLabel = "Label2", .nextScreen = "Form85", .level = 17.15},
     // Of the three gold coins, each as likely to be the one drawn, two lie in the box of two gold coins: 2/3. '1/2'
     // is the answer nearly everyone gives (two boxes left, the gold-gold and the mixed, taken as equally likely);
     // '1/3' counts the boxes. Target 22.4: conditional chance against a strong first impression; ~90 s.
@@ -748,22 +751,23 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command5", "ser distinto de"}, {"Command4", "ser mayor que"}, {"Command1", "ser idéntico a"}, {"Command2", "ser parecido a"}},
      .countedOption = "Command4",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form87", .level = 19.75},
-    // Take 40 km a stretch: 5 h + 2 h + 1 h = 8 h for 120 km, so 15 km/h. The traps are 22 or 23 (the mean of
-    // the speeds, 22,7), 20 (the middle speed) and 24 (the mean of the first and last). Target 22.8: the mean must
-    // be taken over time, not over the speeds, with a length to choose and three times to add; ~90 s.
+    // The lamp must come back after every crossing but the last. The two slowest cross together: 1 and 2 go (2),
+    // 1 comes back (1), 4 and 8 go (8), 2 comes back (2), 1 and 2 go (2): 15 minutes. The trap is 16, the fastest
+    // taking each one over and coming back each time (2 + 1 + 4 + 1 + 8); 17 and more come from other orders.
+    // Target 22.8: the best plan goes against the first one, the slow pair sent together; ~120 s.
     {.number = 87, .screenName = "Form87", .caption = "PREGUNTA 87",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un ciclista recorre un camino en tres tramos de igual longitud: el primero a 8\u00A0km/h, el segundo a 20\u00A0km/h y el tercero a 40\u00A0km/h. ¿Cuál es su velocidad media en todo el camino, en km/h? Escribe solo el número."},
+     .prompt = {"Cuatro personas cruzan de noche un puente con una sola linterna, necesaria en cada cruce. Pasan como mucho dos a la vez, al paso del más lento. Solas tardan 1, 2, 4 y 8\u00A0minutos. ¿En cuántos minutos, como mínimo, cruzan todas? Escribe solo el número."},
      .answerLiteral = "15", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form88", .level = 20},
-    // In one hour Ana paints 1/3; the other 2/3 at 1/3 + 1/2 = 5/6 an hour take 4/5 h, and Bea paints half of
-    // that time's worth, 1/2 x 4/5 = 2/5. The traps are 1/2 (the joint part split equally), 2/3 (the part left
-    // when Bea arrives) and 3/5 (Ana's share). Target 22.9: four steps with rates; ~100 s.
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form88", .level = 20.85},
+    // A sum of 8 comes in five equally likely ways, 2-6, 3-5, 4-4, 5-3 and 6-2, and two of them hold a 3: 2/5.
+    // The trap is 1/3 (the three pairs 2 and 6, 3 and 5, 4 and 4, as if equally likely); 1/6 and 1/18 forget
+    // what is known. Target 22.9: a condition that narrows the throws, and the throws counted in order; ~75 s.
     {.number = 88, .screenName = "Form88", .caption = "PREGUNTA 88",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Ana sola pinta una valla en 3\u00A0horas y Bea sola en 2\u00A0horas. Ana empieza sola; al cabo de una hora llega Bea y terminan juntas. ¿Qué parte de la valla ha pintado Bea? Escribe la fracción simplificada con una barra, por ejemplo 3/4."},
+     .prompt = {"Se lanzan dos dados normales y se sabe que sus puntos suman 8. ¿Qué probabilidad hay de que alguno de los dos marque un 3? Escribe la fracción simplificada con una barra, por ejemplo 3/4."},
      .answerLiteral = "2/5 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form89", .level = 20},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form89", .level = 19.89},
     // Each term adds the sum of its own digits: 16 + 7 = 23, 23 + 5 = 28, 28 + 10 = 38, 38 + 11 = 49, 49 + 13 = 62.
     // 64 answers the powers of two of the start (and the squares 16, 49), 61 the differences 10, 11, 12, 60 'plus
     // 11 again', 59 'plus 10 again'. Target 23.2: a rule on the digits, hidden behind a doubling start; ~75 s.

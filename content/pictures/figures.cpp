@@ -224,7 +224,7 @@ QList<QPointF> bannerDots(int count)
 {
     QList<QPointF> dots;
     for (int i = 0; i < count; ++i)
-        dots << QPointF(0.175 + 0.55 * (i - (count - 1) / 2.0), -0.425);
+        dots << QPointF(0.175 + 0.75 * (i - (count - 1) / 2.0), -0.425);
     return dots;
 }
 
@@ -237,6 +237,9 @@ QList<QPointF> houseDots(int count)
 }
 
 constexpr double DotRadius = 0.14; // with the outline pen, about 6 pixels across
+// The dots that are counted (the banner's and the house's) are larger, so
+// that a count going from two to one is seen at a glance.
+constexpr double CountedDotRadius = 0.18;
 
 QList<QPointF> scaled(const QList<QPointF> &points, double factor, QPointF offset)
 {
@@ -264,12 +267,12 @@ Drawing layered(std::initializer_list<Drawing> parts)
     };
 }
 
-Drawing dotsDrawing(QList<QPointF> centres, Fill fill, Orientation orientation = Upright)
+Drawing dotsDrawing(QList<QPointF> centres, Fill fill, Orientation orientation = Upright, double radius = DotRadius)
 {
     return [=](QPainter &painter, const QRect &box, qreal ratio) {
         Cell cell(painter, box, ratio, orientation);
         for (const QPointF &c : centres)
-            cell.circle(c, DotRadius, fill);
+            cell.circle(c, radius, fill);
     };
 }
 
@@ -318,7 +321,7 @@ Drawing bannerDrawing(int dots, Orientation orientation, Shade shade = Shade::Li
     const bool dark = shade == Shade::Dark;
     return layered({polygonDrawing(banner(), dark ? Fill::Solid : Fill::Outline, orientation),
                     polygonDrawing(bannerPole(), dark ? Fill::Outline : Fill::Solid, orientation),
-                    dotsDrawing(bannerDots(dots), dark ? Fill::Hole : Fill::Solid, orientation)});
+                    dotsDrawing(bannerDots(dots), dark ? Fill::Hole : Fill::Solid, orientation, CountedDotRadius)});
 }
 
 // A house with `dots` dots inside. Light: outline with black dots; dark: a
@@ -327,7 +330,7 @@ Drawing houseDrawing(int dots, Orientation orientation, Shade shade = Shade::Lig
 {
     const bool dark = shade == Shade::Dark;
     return layered({polygonDrawing(house(), dark ? Fill::Solid : Fill::Outline, orientation),
-                    dotsDrawing(houseDots(dots), dark ? Fill::Hole : Fill::Solid, orientation)});
+                    dotsDrawing(houseDots(dots), dark ? Fill::Hole : Fill::Solid, orientation, CountedDotRadius)});
 }
 
 // A polygon of `sides` sides with `dots` dots side by side across its
@@ -629,28 +632,36 @@ QImage figure47(qreal ratio)
 // depend on their order, so every reading gives the same candidate: A to B
 // applied to C, A to C applied to B, or the flag's turn counted against the
 // square's.
+// Each rule has one tempting wrong form: the square mirrored instead of
+// turned, the flag turned with the square (a quarter clockwise) instead of
+// half round, the colours kept. The wrong options take them so that every
+// wrong form appears three times and every right one twice: picking the
+// look most options share gives b), wrong on all three, and only working
+// out each rule finds d).
 // d) a black square with its tab on top nearer the right corner and a white
 // flag whose pole lies along the bottom with the pennant rising at its
-// left end. a) turns the flag a quarter clockwise with the square instead
-// of half round (pole along the top), b) turns both right but keeps the
-// colours, c) mirrors the square instead of turning it (tab on the right
-// side nearer the top), e) mirrors the flag instead of turning it half
-// round (pole along the top, pennant hanging down at its left end).
+// left end. a) mirrors the square and turns the flag with it, but swaps the
+// colours; b) mirrors the square, turns the flag with it and keeps the
+// colours; c) turns the square rightly but the flag with it, and keeps the
+// colours; e) mirrors the square, turns the flag rightly and keeps the
+// colours.
 // Level 22.2 years; about 60 seconds.
 QImage figure84(qreal ratio)
 {
     const Orientation square = AntiClockwise; // of the third drawing
     const Orientation flag = Clockwise;
     const Orientation squareTurned = then(square, Clockwise);
+    const Orientation squareMirrored = then(square, Mirrored);
     const Orientation flagTurned = then(flag, HalfTurn);
+    const Orientation flagWithSquare = then(flag, Clockwise);
     return drawAnalogy(Asset::Figure84, ratio, {.termCell = 36, .choiceCell = 40, .lettersAbove = true},
                        {flagInFrame(Upright, Upright, Shade::Light), flagInFrame(Clockwise, HalfTurn, Shade::Dark),
                         flagInFrame(square, flag, Shade::Light)},
-                       {flagInFrame(squareTurned, then(flag, Clockwise), Shade::Dark),
-                        flagInFrame(squareTurned, flagTurned, Shade::Light),
-                        flagInFrame(then(square, Mirrored), flagTurned, Shade::Dark),
+                       {flagInFrame(squareMirrored, flagWithSquare, Shade::Dark),
+                        flagInFrame(squareMirrored, flagWithSquare, Shade::Light),
+                        flagInFrame(squareTurned, flagWithSquare, Shade::Light),
                         flagInFrame(squareTurned, flagTurned, Shade::Dark),
-                        flagInFrame(squareTurned, then(flag, Mirrored), Shade::Dark)});
+                        flagInFrame(squareMirrored, flagTurned, Shade::Light)});
 }
 
 } // namespace

@@ -168,9 +168,9 @@ private slots:
         QTest::newRow("figure36") << Asset::Figure36
                                   << QByteArray("e11532cd3823635629f20fd3e324095fa6b2a31efa267755e18cc5745bfee2eb");
         QTest::newRow("figure47") << Asset::Figure47
-                                  << QByteArray("b638d20099d225800cc723bd1aec6486ad165e760525cdb5f669bd59988f98e5");
+                                  << QByteArray("b3ad2561be9e74d7f1971bc8e4269c6c0136faa5c89e642f3759dba774f8316d");
         QTest::newRow("figure84") << Asset::Figure84
-                                  << QByteArray("6d3bbe599b3640fd7db623eb5d632d70b9d82fae12245113a4f518cbdf1b5f83");
+                                  << QByteArray("58a75afebc9e737ed8a93b8776fffba05c3d79354a72bae5c69636375a4117ad");
     }
     void onePixelPicturesAreAsFirstDrawn()
     {
