@@ -84,7 +84,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Tengo 30\u00A0euros y compro 3\u00A0cuadernos de 7\u00A0euros cada uno. ¿Cuántos euros me quedan? Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form9", .level = 8.12},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form9", .level = 8.5},
     // UNA ARAÑA TIENE OCHO PATAS: true. Singular ARAÑA and plural PATAS cannot swap places, so only one
     // sentence can be formed. Target 9.1: a fact learnt around 8-9 (six legs, as insects have, is the usual
     // mistake). Level about 9.0; adult 10 s.
@@ -138,7 +138,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo,¿qué objeto no corresponde?"},
      .options = {{"Command4", "botella"}, {"Command3", "vaso"}, {"Command5", "taza"}, {"Command1", "colador"}, {"Command2", "jarra"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form15", .level = 10.25},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form15", .level = 9.82},
     // Toby is one of Luis's dogs and all of them are black, so Toby is black. Nothing is said about size, and
     // the facts do not say that every black dog belongs to Luis (that reverses the statement).
     {.number = 15, .screenName = "Form15", .caption = "PREGUNTA 15",
@@ -242,7 +242,7 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure27,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form28", .level = 15},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form28", .level = 14.5},
     // SI HOY ES LUNES PASADO MAÑANA SERÁ JUEVES: false (it will be Wednesday). The other readings are false too
     // (today Thursday gives Saturday; day after tomorrow Monday means today is Saturday). Target 12.4: eight
     // words to order and one step of day counting. Level about 12.2; adult 20 s.
@@ -287,7 +287,7 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command3",
      .figure = Asset::Figure33,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form34", .level = 15.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form34", .level = 15.97},
     // Two series interleaved: the odd places climb by 4 (3, 7, 11, 15), the even places fall by 1 (20, 19, 18),
     // and the eighth term is an even place: 17. Traps: 19 (the odd places' next, 15 + 4), 14 (15 - 1, the
     // alternation missed). Four terms of one rule alone (2, 3, 5, 9) left two readings open (17 or 16), which
@@ -387,7 +387,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"MAPA es a TERRITORIO como PARTITURA es a..."},
      .options = {{"Command4", "música"}, {"Command5", "notas"}, {"Command2", "piano"}, {"Command1", "músico"}, {"Command3", "concierto"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46", .level = 15.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46", .level = 15.18},
     // Two series alternate: 1, 3, 7, 13 (steps 2, 4, 6, so next +8) and 30, 26, 22, 18 (-4); the ninth term
     // belongs to the first: 13 + 8 = 21. Lures: 14 (continuing the second series), 19 or 23 (a fixed step).
     // Target 15.6: interleaved series, one of them with growing steps. Level about 15.8; adult 40 s.
@@ -426,7 +426,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Si el día después de pasado mañana es lunes, ¿dentro de cuántos días será sábado? Escribe solo el número."},
      .answerLiteral = "1 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form51", .level = 15.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form51", .level = 15.71},
     // Every contract creates obligations for at least one party: that is what makes it a contract. A term,
     // witnesses, notary and seal are common but not needed (a contract may run with no end date, and a spoken
     // agreement is a contract too): they answer 'what contracts usually have'. 'Firma' stood here once, and a
@@ -468,7 +468,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Ana tiene tantos hermanos varones como hermanas. Su hermano Luis tiene el doble de hermanas que de hermanos varones. Todos son hijos de los mismos padres. ¿Cuántas hijas tienen esos padres? Escribe solo el número."},
      .answerLiteral = "4 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form56",
-     .opaquePrompt = true, .level = 18.75},
+     .opaquePrompt = true, .level = 18.5},
     // Mean speed is total distance over total time: for a way of 90 km, 2 h out and 1 h back, 180 km in 3 h =
     // 60. The trap is 67,5 / 67 (the mean of the two speeds), and 135 (their sum). Target 17.3: the harmonic mean
     // must replace the obvious average. Level ~17.5; ~50 s.
@@ -487,15 +487,15 @@ std::vector<QuestionScreen> makeBank()
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form58",
      // Narrow enough that the run of blanks pushes the series onto a line of its own.
      .centredPrompt = true, .promptLeft = 720, .promptWidth = 2775, .level = 18},
-    // 'Lacónico' means saying much in few words: 'conciso'. Lánguido and melancólico sound alike and sombrío
-    // answer the usual picture of a laconic (grim, silent) person; irónico answers 'dry humour'. Target 17.7: a
-    // word known to about a quarter of adults, with look-alike lures; ~15 s.
+    // 'Conspicuo' means illustrious, outstanding: 'ilustre'. Sospechoso and secreto answer its likeness to
+    // 'conspirar', prudente to 'circunspecto', escaso to 'exiguo'. 'Visible', which the word also means, is not
+    // among the options. Target 17.7: a learned word, each lure a guess from its sound; ~15 s.
     {.number = 58, .screenName = "Form58", .caption = "PREGUNTA 58",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"¿Qué palabra significa lo mismo que LACÓNICO?"},
-     .options = {{"Command2", "lánguido"}, {"Command1", "melancólico"}, {"Command4", "irónico"}, {"Command3", "sombrío"}, {"Command5", "conciso"}},
+     .prompt = {"¿Qué palabra significa lo mismo que CONSPICUO?"},
+     .options = {{"Command2", "sospechoso"}, {"Command1", "secreto"}, {"Command4", "prudente"}, {"Command3", "escaso"}, {"Command5", "ilustre"}},
      .countedOption = "Command5",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form59", .level = 17.15},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form59", .level = 19.47},
     // The five claims exclude each other, so at most one is true. If none were, all five would lie and the fifth
     // would be true: contradiction. So exactly one tells the truth (the fourth: four lie). Traps: 4 (the liars),
     // 0 (all false looks consistent at first) and 5. Target 17.8: three steps of self-reference. Level ~18.3; ~75 s.
@@ -524,16 +524,16 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "57"}, {"Command5", "70"}, {"Command3", "74"}, {"Command1", "68"}, {"Command4", "54"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form62", .level = 17.5},
-    // Being a square implies being a rectangle, never the reverse; being a multiple of 4 likewise implies only
-    // 'ser par'. 'Múltiplo de 8' runs the implication backwards (the special case), 'cuadrado perfecto' echoes the
-    // word 'cuadrado', 'impar' answers an opposite and 'múltiplo de 3' 'another divisibility'. Target 18.4: the
-    // direction of an implication; ~40 s.
+    // 'Todos lo son' and 'algunos no lo son' contradict each other: exactly one of them is true. The claim
+    // that contradicts 'ninguno lo es' is 'alguno lo es'. 'Todos lo son' is its contrary (both may be false),
+    // the pull of the plain opposite; 'algunos no lo son' copies the pair, 'no todos lo son' says the same, and
+    // 'casi ninguno' softens. Target 18.4: contradiction told from contrariety; ~40 s.
     {.number = 62, .screenName = "Form62", .caption = "PREGUNTA 62",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x1x2,
-     .prompt = {"SER CUADRADO es a SER RECTÁNGULO como SER\u00A0MÚLTIPLO\u00A0DE\u00A04 es a..."},
-     .options = {{"Command3", "ser múltiplo de 8"}, {"Command5", "ser cuadrado perfecto"}, {"Command2", "ser impar"}, {"Command4", "ser par"}, {"Command1", "ser múltiplo de 3"}},
+     .prompt = {"TODOS\u00A0LO\u00A0SON es a ALGUNOS\u00A0NO\u00A0LO\u00A0SON como NINGUNO\u00A0LO\u00A0ES es a..."},
+     .options = {{"Command3", "todos lo son"}, {"Command5", "algunos no lo son"}, {"Command2", "no todos lo son"}, {"Command4", "alguno lo es"}, {"Command1", "casi ninguno lo es"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form63", .level = 15.75},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form63", .level = 18.39},
     // 'Deletéreo' means deadly, harmful: 'nocivo'. Delicioso answers the look-alike 'delectable', volátil the
     // look-alike 'etéreo', borrable the look-alike 'deleble'. Target 18.6: a learned word known to few adults,
     // each lure a sound-alike. Level ~19.0; ~15 s.
@@ -543,25 +543,26 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "nocivo"}, {"Command4", "delicioso"}, {"Command3", "volátil"}, {"Command5", "borrable"}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form64", .level = 19},
-    // The birds that breathe air are not fish, so (contrapositive of the first premise) they are not winged:
-    // 'alguna ave no es alada', against belief. 'Ninguna ave' turns some into all; 'toda ave es alada' is belief
-    // (and is contradicted); 'algunas aves son peces' chains through the middle term; 'ningún pez es alado' is
-    // belief and does not follow. Target 18.8: three premises, a contrapositive; ~60 s.
+    // Some of the rich are nobles, and no rich person is a sage, so those nobles are not sages: 'algún noble no
+    // es sabio'. 'No se deduce nada' is the answer most give, the premises seeming to share too little; 'algún
+    // sabio no es noble' turns the conclusion round and does not follow (every sage may be a noble); the other
+    // two go beyond the premises. Target 18.8: a valid conclusion in an unusual order; ~50 s.
     {.number = 64, .screenName = "Form64", .caption = "PREGUNTA 64",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x1x2,
-     .prompt = {"Supón que todo ser alado es un pez, que ningún pez respira aire y que algunas aves respiran aire. ¿Qué se deduce con seguridad?"},
-     .options = {{"Command4", "Ninguna ave es alada"}, {"Command5", "Algunas aves son peces"}, {"Command3", "Toda ave es alada"}, {"Command1", "Alguna ave no es alada"}, {"Command2", "Ningún pez es alado"}},
+     .prompt = {"Supón que ningún sabio es rico y que algunos ricos son nobles. ¿Qué se deduce con seguridad?"},
+     .options = {{"Command4", "Algún sabio no es noble"}, {"Command5", "Ningún sabio es noble"}, {"Command3", "Algún noble es sabio"}, {"Command1", "Algún noble no es sabio"}, {"Command2", "No se deduce nada"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form65", .level = 17.55},
-    // 91 = 7 x 13, 51 = 3 x 17 and 87 = 3 x 29 are composite; 97 is the only prime. All four are odd, the last
-    // digits (1, 7) and divisibility by 3 split them 2 : 2, and 91 and 51 are the numbers most often taken for
-    // primes, so the quick reader's lure is 91 or 87. Target 18.9: hidden factors must be found. Level ~19; ~45 s.
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form65", .level = 19.27},
+    // 56 = 7 x 8, 30 = 5 x 6 and 110 = 10 x 11 are each the product of two consecutive numbers; 48 = 6 x 8 is
+    // not. The other ways to split them agree or split 2 : 2: 48 is also the only one a square less one (49 - 1)
+    // and the only multiple of 12; all four are even, and 3, 5 and 10 divide two each. Target 18.9: a hidden
+    // product to find in each; ~45 s.
     {.number = 65, .screenName = "Form65", .caption = "PREGUNTA 65",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
      .prompt = {"En este grupo, ¿qué número no corresponde?"},
-     .options = {{"Command3", "91"}, {"Command1", "51"}, {"Command2", "97"}, {"Command4", "87"}},
+     .options = {{"Command3", "56"}, {"Command1", "30"}, {"Command2", "48"}, {"Command4", "110"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form66", .level = 17.75},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form66", .level = 18.22},
     // 67 minutes after 12:00 it is 1:07: the minute hand stands at 7 x 6 = 42 degrees, the hour hand at
     // 30 + 67 x 0,5 = 33,5, so 8,5 degrees. Traps: 12 (the hour hand left on the 1), 3,5 (only its drift), 351,5
     // (the larger angle, excluded by 'menor'). Target 19.1: four steps, the moving hour hand; ~90 s.
@@ -569,7 +570,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Son las doce en punto. Dentro de 67\u00A0minutos, ¿cuántos grados medirá el ángulo menor que forman las dos agujas del reloj? Escribe solo el número, con coma decimal si hace falta, por ejemplo 3,5."},
      .answerLiteral = "8,5", .answerTransform = AnswerTransform::None, .acceptButton = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67", .level = 19.74},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67", .level = 19.82},
     // Each term is twice the last plus the one before (2 x 29 + 12 = 70), so 2 x 70 + 29 = 169. 140 doubles, 99
     // adds the last two, 168 multiplies by the ratio of about 2,4 and 152 doubles the last difference. The series
     // comes first, so it never wraps. Target 19.2: a two-term rule, with a near-miss lure at 168; ~60 s.
@@ -614,7 +615,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Entre 243\u00A0monedas de aspecto igual hay una falsa, que pesa algo más que las otras. Con una balanza de dos platillos, sin pesas, ¿cuántas pesadas hacen falta como mínimo para encontrarla con seguridad? Escribe solo el número."},
      .answerLiteral = "5 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form72", .level = 20.05},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form72", .level = 19.97},
     // If A is equal to, parallel to, different from or perpendicular to B, then B is so to A; 'múltiplo de' turns
     // round (B is a divisor). Every other property splits them: reflexive and transitive (igual, paralelo,
     // múltiplo) against neither (distinto, perpendicular); igual/distinto and paralelo/perpendicular pair as
@@ -651,7 +652,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un código, 305 se escribe 496 y 81726 se escribe 37281. ¿Cómo se escribe 79873785 en ese código? Escribe solo las cifras, sin espacios."},
      .answerLiteral = "41262102", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 20.3},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 20.1},
     // The dry matter, 1 % of 400 = 4 kilos, does not change; after drying it is 2 % of the weight, so the
     // cucumbers weigh 4 / 0,02 = 200 kilos. The trap is 396 (taking 1 % of the weight away). Target 20.8: the
     // answer defies the first impression, and the step is to hold the dry part fixed; ~60 s.
@@ -680,7 +681,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Cuatro tarjetas tienen una letra en una cara y un número en la otra. Se ven A, D, 4 y 7. ¿Qué tarjetas, y solo esas, hay que volver para saber con seguridad si se cumple la regla «Si una tarjeta tiene una vocal, en la otra cara tiene un número par»?"},
      .options = {{"Command3", "Solo la A."}, {"Command2", "La A y el 4."}, {"Command1", "La A y el 7."}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79", .level = 19.09},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79", .level = 19},
     // At the crossing the faster train has run 25 km past the middle and the slower one 25 km short of it, so
     // 50 km more: at 20 km/h more that takes 2,5 h, and together they run 220 km/h x 2,5 h = 550 km. The trap is
     // 275 (taking 25 km as the whole difference); 1100 doubles the wrong way. Target 21.3: the step from 'the
@@ -689,7 +690,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Dos trenes salen a la vez de dos ciudades, uno hacia el otro, y van siempre a la misma velocidad: uno a 100\u00A0km/h y el otro a 120\u00A0km/h. Se cruzan a 25\u00A0km del punto medio entre las ciudades. ¿Cuántos km separan las dos ciudades? Escribe solo el número."},
      .answerLiteral = "550", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80", .level = 19.19},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80", .level = 19.09},
     // Each term adds the term three places back: 6 = 4 + 2, 9 = 6 + 3, 13 = 9 + 4, 19 = 13 + 6, 28 = 19 + 9, so
     // 28 + 13 = 41. The differences 1, 1, 2, 3, 4, 6, 9 are the series itself, so reading them gives 41 too. The
     // traps are 47 (the two before, as in Fibonacci), 40 (the differences read as +12) and 39. The series comes
@@ -708,7 +709,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿En cuántos ceros termina el producto de todos los números enteros del 1 al 100, 1\u00A0×\u00A02\u00A0×\u00A03\u00A0×\u00A0…\u00A0×\u00A0100?"},
      .options = {{"Command3", "20"}, {"Command4", "11"}, {"Command5", "10"}, {"Command2", "24"}, {"Command1", "21"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82", .level = 19.19},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82", .level = 19.09},
     // 25 December is the 359th day, 358 = 51 x 7 + 1 days after 1 January, so the year starts on a Wednesday.
     // The 13th falls five weekdays after the 1st, so a Friday 13th needs a month that starts on Sunday: the
     // months start Wed, Sat, Sat, Tue, Thu, Sun, so June, 6. The traps are 12 (the month given), 8 or 2 (a
@@ -718,7 +719,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un año no bisiesto, el 25\u00A0de diciembre cae en jueves. ¿En qué mes de ese año cae el primer viernes\u00A013? Escribe solo el número del mes (enero es 1 y diciembre es 12)."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form83", .level = 20.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form83", .level = 20.4},
     // Luis is d years older; in d years he is 24 + 6 = 30 and the sum 24 + 18 = 42, so Luis 24, Ana 18, d = 6.
     // Luis was 18 six years ago, when Ana was 12. The traps are 18 (Ana's age now), 24 and 6 (the gap). Target
     // 22.1: two equations hidden in 'the age the other has now', then one more shift in time; ~100 s.
@@ -750,7 +751,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"SER PRIMO DE es a SER TÍO DE como SER IGUAL A es a..."},
      .options = {{"Command5", "ser distinto de"}, {"Command4", "ser mayor que"}, {"Command1", "ser idéntico a"}, {"Command2", "ser parecido a"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form87", .level = 19.75},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form87", .level = 19.5},
     // The lamp must come back after every crossing but the last. The two slowest cross together: 1 and 2 go (2),
     // 1 comes back (1), 4 and 8 go (8), 2 comes back (2), 1 and 2 go (2): 15 minutes. The trap is 16, the fastest
     // taking each one over and coming back each time (2 + 1 + 4 + 1 + 8); 17 and more come from other orders.
@@ -759,7 +760,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Cuatro personas cruzan de noche un puente con una sola linterna, necesaria en cada cruce. Pasan como mucho dos a la vez, al paso del más lento. Solas tardan 1, 2, 4 y 8\u00A0minutos. ¿En cuántos minutos, como mínimo, cruzan todas? Escribe solo el número."},
      .answerLiteral = "15", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form88", .level = 20.85},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form88", .level = 20.75},
     // A sum of 8 comes in five equally likely ways, 2-6, 3-5, 4-4, 5-3 and 6-2, and two of them hold a 3: 2/5.
     // The trap is 1/3 (the three pairs 2 and 6, 3 and 5, 4 and 4, as if equally likely); 1/6 and 1/18 forget
     // what is known. Target 22.9: a condition that narrows the throws, and the throws counted in order; ~75 s.
