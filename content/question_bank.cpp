@@ -186,7 +186,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Cómo se llama a la persona que estudia científicamente las estrellas y los planetas?"},
      .options = {{"Command2", "astronauta"}, {"Command3", "astrólogo"}, {"Command1", "meteorólogo"}, {"Command4", "astrónomo"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 12},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 12.23},
     // 16, 25, 36 and 49 are squares (4 x 4, 5 x 5, 6 x 6, 7 x 7); 30 is not. Lures: 49 (the largest, far from the
     // others), 25 (the odd one read as 'ends in 5'; 30 is a multiple of 5 too). Target 11.2: the tables seen as
     // squares. Level about 11.4; adult 12 s.
@@ -344,7 +344,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que EFÍMERO?"},
      .options = {{"Command3", "eterno"}, {"Command4", "sencillo"}, {"Command1", "enorme"}, {"Command2", "pasajero"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form41", .level = 14.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form41", .level = 14.34},
     // ALHAJA, HABLA and HADA share only A and H; A appears more than once in each, H exactly once (no word has
     // CH, so the H stands alone). Lures: A (in all three, but repeated), L (once in two words). Target 14.7:
     // two conditions to check across three words. Level about 14.3; adult 25 s.
@@ -387,7 +387,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"MAPA es a TERRITORIO como PARTITURA es a..."},
      .options = {{"Command4", "música"}, {"Command5", "notas"}, {"Command2", "piano"}, {"Command1", "músico"}, {"Command3", "concierto"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46", .level = 15.18},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46", .level = 15.28},
     // Two series alternate: 1, 3, 7, 13 (steps 2, 4, 6, so next +8) and 30, 26, 22, 18 (-4); the ninth term
     // belongs to the first: 13 + 8 = 21. Lures: 14 (continuing the second series), 19 or 23 (a fixed step).
     // Target 15.6: interleaved series, one of them with growing steps. Level about 15.8; adult 40 s.
@@ -515,15 +515,15 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form61",
      .opaquePrompt = true, .level = 18.5},
-    // Each term is the sum of the three before it (6 + 11 + 20 = 37), so 11 + 20 + 37 = 68. 57 adds only the last
-    // two, 74 doubles, 54 repeats the last difference and 70 doubles the differences minus one (3, 5, 9, 17, 33),
-    // which fails at the start. Target 18.2: a three-term rule behind near-doubling steps; ~60 s.
+    // The squares 1, 4, 9, 16, 25, 36, 49 with their figures written backwards: 61, 52, 63, 94; next is 64
+    // backwards, 46. 64 is the square not turned round, 18 and 81 skip a square, 49 repeats the last one.
+    // Target 18.2: a rule hidden by a change of notation; ~45 s.
     {.number = 61, .screenName = "Form61", .caption = "PREGUNTA 61",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x3,
-     .prompt = {"En esta serie, ¿cuál es el número siguiente?  1, 2, 3, 6, 11, 20, 37, ..."},
-     .options = {{"Command2", "57"}, {"Command5", "70"}, {"Command3", "74"}, {"Command1", "68"}, {"Command4", "54"}},
+     .prompt = {"En esta serie, ¿cuál es el número siguiente?  1,\u00A04,\u00A09,\u00A061,\u00A052,\u00A063,\u00A094,\u00A0..."},
+     .options = {{"Command2", "64"}, {"Command5", "18"}, {"Command3", "81"}, {"Command1", "46"}, {"Command4", "49"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form62", .level = 17.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form62", .level = 19.6},
     // 'Todos lo son' and 'algunos no lo son' contradict each other: exactly one of them is true. The claim
     // that contradicts 'ninguno lo es' is 'alguno lo es'. 'Todos lo son' is its contrary (both may be false),
     // the pull of the plain opposite; 'algunos no lo son' copies the pair, 'no todos lo son' says the same, and
@@ -570,7 +570,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Son las doce en punto. Dentro de 67\u00A0minutos, ¿cuántos grados medirá el ángulo menor que forman las dos agujas del reloj? Escribe solo el número, con coma decimal si hace falta, por ejemplo 3,5."},
      .answerLiteral = "8,5", .answerTransform = AnswerTransform::None, .acceptButton = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67", .level = 19.82},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67", .level = 20},
     // Each term is twice the last plus the one before (2 x 29 + 12 = 70), so 2 x 70 + 29 = 169. 140 doubles, 99
     // adds the last two, 168 multiplies by the ratio of about 2,4 and 152 doubles the last difference. The series
     // comes first, so it never wraps. Target 19.2: a two-term rule, with a near-miss lure at 168; ~60 s.
@@ -588,15 +588,15 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Para numerar todas las páginas de un libro, de la 1 a la 416, ¿cuántas cifras hay que escribir en total? (Por ejemplo, la página 25 lleva dos cifras.) Escribe solo el número, sin puntos."},
      .answerLiteral = "1140", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form69", .level = 19.25},
-    // 'Feraz' means fertile, of land: 'fértil'. Feroz, veraz, fugaz and falaz are look-alikes that a reader who
-    // half knows the word is pulled to (feroz above all). Target 19.6: a rare word, known to few adults, among
-    // four look-alikes; ~15 s.
+    // 'Procaz' means shameless, insolent: 'insolente'. Prolijo, próspero and precavido share its first
+    // letters, perspicaz its ending; none is close in meaning. Target 19.6: a rare word, known to few adults,
+    // among look-alikes; ~15 s.
     {.number = 69, .screenName = "Form69", .caption = "PREGUNTA 69",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"¿Qué palabra significa lo mismo que FERAZ?"},
-     .options = {{"Command4", "feroz"}, {"Command1", "fértil"}, {"Command5", "veraz"}, {"Command3", "fugaz"}, {"Command2", "falaz"}},
+     .prompt = {"¿Qué palabra significa lo mismo que PROCAZ?"},
+     .options = {{"Command4", "prolijo"}, {"Command1", "insolente"}, {"Command5", "perspicaz"}, {"Command3", "precavido"}, {"Command2", "próspero"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form70", .level = 18.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form70", .level = 19.04},
     // Rain always wets the ground, so without wet ground there was no rain: wet ground is necessary for rain, not
     // sufficient (it may be wet for other reasons). Suficiente answers the quick reversal of the rule; ninguna
     // answers 'it may have other causes'; ambas cosas reads the rule as 'if and only if'; depende answers 'it
@@ -606,7 +606,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Regla: «Siempre que llueve, el suelo se moja». Según esa regla, para que haya llovido, que el suelo esté mojado es una condición ¿necesaria, suficiente, ambas cosas o ninguna?"},
      .options = {{"Command3", "suficiente"}, {"Command4", "ninguna"}, {"Command5", "ambas cosas"}, {"Command1", "depende"}, {"Command2", "necesaria"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form71", .level = 19},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form71", .level = 18.93},
     // Each weighing has three outcomes (left heavier, right heavier, level), so it can cut the suspects to a
     // third: 243 -> 81 -> 27 -> 9 -> 3 -> 1, five weighings; four tell at most 3 x 3 x 3 x 3 = 81 coins apart. The
     // trap is 8 (halving, as if the coins left off the scale told nothing); 7 and 6 are slips in the halving.
@@ -652,7 +652,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un código, 305 se escribe 496 y 81726 se escribe 37281. ¿Cómo se escribe 79873785 en ese código? Escribe solo las cifras, sin espacios."},
      .answerLiteral = "41262102", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 20.1},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 20.47},
     // The dry matter, 1 % of 400 = 4 kilos, does not change; after drying it is 2 % of the weight, so the
     // cucumbers weigh 4 / 0,02 = 200 kilos. The trap is 396 (taking 1 % of the weight away). Target 20.8: the
     // answer defies the first impression, and the step is to hold the dry part fixed; ~60 s.
@@ -727,7 +727,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Cuando Ana tenga la edad que Luis tiene ahora, Luis tendrá 30\u00A0años. Hoy sus edades suman 42\u00A0años. ¿Cuántos años tenía Ana cuando Luis tenía la edad que ella tiene ahora? Escribe solo el número."},
      .answerLiteral = "12", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 20.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 20.4},
     {.number = 84, .screenName = "Form84", .caption = "PREGUNTA 84",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
