@@ -102,16 +102,16 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"ABRIL es a MAYO como JUEVES es a..."},
      .options = {{"Command1", "viernes"}, {"Command4", "miércoles"}, {"Command2", "semana"}, {"Command3", "sábado"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form11", .level = 8.25},
-    // Whale, dolphin and orca are mammals that breathe air; the shark is a fish. All four live in the sea and
-    // are big, so the habitat does not single one out; orca is the lure (it is called a killer whale and looks
-    // fierce like a shark). Target 9.4: a class learnt at school, not the look. Level about 9.6; adult 6 s.
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form11", .level = 8.31},
+    // The sparrow, the dove and the eagle are birds; the bat is a mammal that flies. All four fly, so flying
+    // does not single one out; the bat is the lure for a child who goes by wings. Target 9.4: a class learnt at
+    // school, not the look; ~6 s.
     {.number = 11, .screenName = "Form11", .caption = "PREGUNTA 11",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
      .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
-     .options = {{"Command3", "ballena"}, {"Command4", "tiburón"}, {"Command1", "delfín"}, {"Command2", "orca"}},
+     .options = {{"Command3", "gorrión"}, {"Command4", "murciélago"}, {"Command1", "paloma"}, {"Command2", "águila"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form12", .level = 11.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form12", .level = 9.39},
     // The opposite of escaso (scarce) is abundante. Lures: poco and raro (near-synonyms, for a child who takes
     // 'contrario' loosely), caro (what is scarce is often dear), pequeño (little in size). Target 9.6: a word
     // a 9-10-year-old has met, with its own synonyms as lures. Level about 9.8; adult 6 s.
@@ -155,14 +155,14 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"RELOJ es a TIEMPO como TERMÓMETRO es a..."},
      .options = {{"Command3", "fiebre"}, {"Command4", "grados"}, {"Command2", "calor"}, {"Command1", "temperatura"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form17", .level = 10.75},
-    // Four pieces need three cuts: 3 x 5 = 15. The trap is 20 (one cut per piece). Target 10.5: the
-    // cuts-and-pieces step catches about half of 10-year-olds. Level about 10.7; adult 12 s.
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form17", .level = 11},
+    // Three pencils for 9 coins is 3 coins a pencil, so five cost 15. The traps are 11 (9 + 2, adding the
+    // two more pencils as coins) and 45 (9 x 5). Target 10.5: a price for one found first; ~12 s.
     {.number = 17, .screenName = "Form17", .caption = "PREGUNTA 17",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Hacer un corte en un tronco lleva 5\u00A0minutos. ¿Cuántos minutos se tarda en cortar el tronco en 4\u00A0trozos? Escribe solo el número."},
+     .prompt = {"Si 3\u00A0lápices iguales cuestan 9\u00A0monedas, ¿cuántas monedas cuestan 5\u00A0lápices? Escribe solo el número."},
      .answerLiteral = "15 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form18", .level = 13.75},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form18", .level = 8.31},
     // Each term adds 13: 64 + 13 = 77.
     {.number = 18, .screenName = "Form18", .caption = "PREGUNTA 18",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
@@ -186,7 +186,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Cómo se llama a la persona que estudia científicamente las estrellas y los planetas?"},
      .options = {{"Command2", "astronauta"}, {"Command3", "astrólogo"}, {"Command1", "meteorólogo"}, {"Command4", "astrónomo"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 12.23},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 12.12},
     // 16, 25, 36 and 49 are squares (4 x 4, 5 x 5, 6 x 6, 7 x 7); 30 is not. Lures: 49 (the largest, far from the
     // others), 25 (the odd one read as 'ends in 5'; 30 is a multiple of 5 too). Target 11.2: the tables seen as
     // squares. Level about 11.4; adult 12 s.
@@ -204,7 +204,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"ESCALÓN es a ESCALERA como ESLABÓN es a..."},
      .options = {{"Command1", "hierro"}, {"Command2", "cadena"}, {"Command3", "anillo"}, {"Command4", "candado"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form23", .level = 11.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form23", .level = 12.11},
     // The steps alternate +2 and +1 (A C D F G I), so next is I + 1 = J; read as 'every third letter left out'
     // (B, E, H missing) it is J as well. Lure: K (+2 again). No letter after I is near Ñ. Target 11.5:
     // alternating steps. Level about 11.4; adult 15 s.
@@ -221,14 +221,13 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Juan tiene el triple de años que su hermano. Entre los dos suman 32\u00A0años. ¿Cuántos años tiene su hermano? Escribe solo el número."},
      .answerLiteral = "8 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form25", .level = 12.25},
-    // The steps alternate +3 and -1: A D C F E, so next is E + 3 = H. Read as two series (A C E and D F), the
-    // next term belongs to the second one, H again. Lure: G (E + 2, as if +2 each time). Target 11.9:
-    // alternating steps. Level about 11.8; adult 20 s.
+    // The steps alternate +1 and +2: A B D E G, so next is G + 1 = H. Read as 'one letter in three left out'
+    // (C and F), it is H again. Lure: I (G + 2, as if +2 each time). Target 11.9: alternating steps; ~15 s.
     {.number = 25, .screenName = "Form25", .caption = "PREGUNTA 25",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Qué letra sigue en esta serie?  A,\u00A0D,\u00A0C,\u00A0F,\u00A0E,\u00A0...  Escribe solo la letra."},
+     .prompt = {"¿Qué letra sigue en esta serie?  A,\u00A0B,\u00A0D,\u00A0E,\u00A0G,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "H ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form26", .level = 14},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form26", .level = 11.14},
     // Backwards from Z, the steps alternate -1 and -2: Z Y W V T S, so next is S - 2 = Q. Lures: R (-1 again),
     // U (reading it forwards). The series stays above Ñ. Target 12.1: alternating steps run backwards. Level
     // about 12.2; adult 20 s.
@@ -344,7 +343,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que EFÍMERO?"},
      .options = {{"Command3", "eterno"}, {"Command4", "sencillo"}, {"Command1", "enorme"}, {"Command2", "pasajero"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form41", .level = 14.34},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form41", .level = 14.29},
     // ALHAJA, HABLA and HADA share only A and H; A appears more than once in each, H exactly once (no word has
     // CH, so the H stands alone). Lures: A (in all three, but repeated), L (once in two words). Target 14.7:
     // two conditions to check across three words. Level about 14.3; adult 25 s.
@@ -387,7 +386,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"MAPA es a TERRITORIO como PARTITURA es a..."},
      .options = {{"Command4", "música"}, {"Command5", "notas"}, {"Command2", "piano"}, {"Command1", "músico"}, {"Command3", "concierto"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46", .level = 15.28},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46", .level = 15.38},
     // Two series alternate: 1, 3, 7, 13 (steps 2, 4, 6, so next +8) and 30, 26, 22, 18 (-4); the ninth term
     // belongs to the first: 13 + 8 = 21. Lures: 14 (continuing the second series), 19 or 23 (a fixed step).
     // Target 15.6: interleaved series, one of them with growing steps. Level about 15.8; adult 40 s.
@@ -652,7 +651,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un código, 305 se escribe 496 y 81726 se escribe 37281. ¿Cómo se escribe 79873785 en ese código? Escribe solo las cifras, sin espacios."},
      .answerLiteral = "41262102", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 20.47},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 20.33},
     // The dry matter, 1 % of 400 = 4 kilos, does not change; after drying it is 2 % of the weight, so the
     // cucumbers weigh 4 / 0,02 = 200 kilos. The trap is 396 (taking 1 % of the weight away). Target 20.8: the
     // answer defies the first impression, and the step is to hold the dry part fixed; ~60 s.
@@ -719,7 +718,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un año no bisiesto, el 25\u00A0de diciembre cae en jueves. ¿En qué mes de ese año cae el primer viernes\u00A013? Escribe solo el número del mes (enero es 1 y diciembre es 12)."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form83", .level = 20.4},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form83", .level = 20.47},
     // Luis is d years older; in d years he is 24 + 6 = 30 and the sum 24 + 18 = 42, so Luis 24, Ana 18, d = 6.
     // Luis was 18 six years ago, when Ana was 12. The traps are 18 (Ana's age now), 24 and 6 (the gap). Target
     // 22.1: two equations hidden in 'the age the other has now', then one more shift in time; ~100 s.
@@ -727,7 +726,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Cuando Ana tenga la edad que Luis tiene ahora, Luis tendrá 30\u00A0años. Hoy sus edades suman 42\u00A0años. ¿Cuántos años tenía Ana cuando Luis tenía la edad que ella tiene ahora? Escribe solo el número."},
      .answerLiteral = "12", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 20.4},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 20.29},
     {.number = 84, .screenName = "Form84", .caption = "PREGUNTA 84",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
