@@ -186,7 +186,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Cómo se llama a la persona que estudia científicamente las estrellas y los planetas?"},
      .options = {{"Command2", "astronauta"}, {"Command3", "astrólogo"}, {"Command1", "meteorólogo"}, {"Command4", "astrónomo"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 12.12},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 12.23},
     // 16, 25, 36 and 49 are squares (4 x 4, 5 x 5, 6 x 6, 7 x 7); 30 is not. Lures: 49 (the largest, far from the
     // others), 25 (the odd one read as 'ends in 5'; 30 is a multiple of 5 too). Target 11.2: the tables seen as
     // squares. Level about 11.4; adult 12 s.
@@ -235,7 +235,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  Z,\u00A0Y,\u00A0W,\u00A0V,\u00A0T,\u00A0S,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "Q ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form27", .level = 14},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form27", .level = 14.14},
     {.number = 27, .screenName = "Form27", .caption = "PREGUNTA 27",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
@@ -286,7 +286,7 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command3",
      .figure = Asset::Figure33,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form34", .level = 15.97},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form34", .level = 16.09},
     // Two series interleaved: the odd places climb by 4 (3, 7, 11, 15), the even places fall by 1 (20, 19, 18),
     // and the eighth term is an even place: 17. Traps: 19 (the odd places' next, 15 + 4), 14 (15 - 1, the
     // alternation missed). Four terms of one rule alone (2, 3, 5, 9) left two readings open (17 or 16), which
@@ -343,7 +343,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que EFÍMERO?"},
      .options = {{"Command3", "eterno"}, {"Command4", "sencillo"}, {"Command1", "enorme"}, {"Command2", "pasajero"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form41", .level = 14.29},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form41", .level = 14.09},
     // ALHAJA, HABLA and HADA share only A and H; A appears more than once in each, H exactly once (no word has
     // CH, so the H stands alone). Lures: A (in all three, but repeated), L (once in two words). Target 14.7:
     // two conditions to check across three words. Level about 14.3; adult 25 s.
@@ -386,7 +386,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"MAPA es a TERRITORIO como PARTITURA es a..."},
      .options = {{"Command4", "música"}, {"Command5", "notas"}, {"Command2", "piano"}, {"Command1", "músico"}, {"Command3", "concierto"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46", .level = 15.38},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46", .level = 15.28},
     // Two series alternate: 1, 3, 7, 13 (steps 2, 4, 6, so next +8) and 30, 26, 22, 18 (-4); the ninth term
     // belongs to the first: 13 + 8 = 21. Lures: 14 (continuing the second series), 19 or 23 (a fixed step).
     // Target 15.6: interleaved series, one of them with growing steps. Level about 15.8; adult 40 s.
@@ -467,7 +467,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Ana tiene tantos hermanos varones como hermanas. Su hermano Luis tiene el doble de hermanas que de hermanos varones. Todos son hijos de los mismos padres. ¿Cuántas hijas tienen esos padres? Escribe solo el número."},
      .answerLiteral = "4 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form56",
-     .opaquePrompt = true, .level = 18.5},
+     .opaquePrompt = true, .level = 18.57},
     // Mean speed is total distance over total time: for a way of 90 km, 2 h out and 1 h back, 180 km in 3 h =
     // 60. The trap is 67,5 / 67 (the mean of the two speeds), and 135 (their sum). Target 17.3: the harmonic mean
     // must replace the obvious average. Level ~17.5; ~50 s.
@@ -503,17 +503,16 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Cinco personas hablan. La primera dice: «Exactamente una de las cinco miente»; la segunda: «Exactamente dos mienten»; y así hasta la quinta: «Exactamente cinco mienten». ¿Cuántas dicen la verdad? Escribe solo el número."},
      .answerLiteral = "1 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form60", .level = 20},
-    // All are transitive (A of B and B of C give A of C) except 'padre de': my father's father is not my father.
-    // Lures answer surface rules: 'dentro de' (the only one about place), 'anterior a' (the only one about time),
-    // 'más alto que' (the only comparison of size), 'antepasado de' (pulled in with 'padre de' as the family
-    // pair). Target 18.0: a formal property of relations, not their topic. Level ~19; ~45 s.
+    // 'Munificente' means lavishly generous; its contrary is 'mezquino', stingy. Magnífico and municipal
+    // answer its sound; pobre and débil answer the picture of a rich, powerful giver, but neither is the
+    // contrary of giving freely. Target 18.0: a rare word, and a contrary to tell from a mere difference; ~15 s.
     {.number = 60, .screenName = "Form60", .caption = "PREGUNTA 60",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"En este grupo de relaciones, ¿cuál no corresponde?"},
-     .options = {{"Command4", "más alto que"}, {"Command1", "antepasado de"}, {"Command2", "dentro de"}, {"Command3", "anterior a"}, {"Command5", "padre de"}},
+     .prompt = {"¿Qué palabra significa lo contrario de MUNIFICENTE?"},
+     .options = {{"Command4", "magnífico"}, {"Command1", "municipal"}, {"Command2", "pobre"}, {"Command3", "débil"}, {"Command5", "mezquino"}},
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form61",
-     .opaquePrompt = true, .level = 18.5},
+     .opaquePrompt = true, .level = 18.94},
     // The squares 1, 4, 9, 16, 25, 36, 49 with their figures written backwards: 61, 52, 63, 94; next is 64
     // backwards, 46. 64 is the square not turned round, 18 and 81 skip a square, 49 repeats the last one.
     // Target 18.2: a rule hidden by a change of notation; ~45 s.
@@ -570,15 +569,16 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Son las doce en punto. Dentro de 67\u00A0minutos, ¿cuántos grados medirá el ángulo menor que forman las dos agujas del reloj? Escribe solo el número, con coma decimal si hace falta, por ejemplo 3,5."},
      .answerLiteral = "8,5", .answerTransform = AnswerTransform::None, .acceptButton = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67", .level = 20},
-    // Each term is twice the last plus the one before (2 x 29 + 12 = 70), so 2 x 70 + 29 = 169. 140 doubles, 99
-    // adds the last two, 168 multiplies by the ratio of about 2,4 and 152 doubles the last difference. The series
-    // comes first, so it never wraps. Target 19.2: a two-term rule, with a near-miss lure at 168; ~60 s.
+    // Each term adds itself written backwards: 13 + 31 = 44, 44 + 44 = 88, 88 + 88 = 176, 176 + 671 = 847,
+    // 847 + 748 = 1595, 1595 + 5951 = 7546. The middle steps look like doubling, so 3190 is the lure; 2442 adds
+    // the term before, 2343 repeats the last step, 7456 slips two figures. Target 19.1: a rule on the figures
+    // hidden behind doubling; ~70 s.
     {.number = 67, .screenName = "Form67", .caption = "PREGUNTA 67",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"1, 2, 5, 12, 29, 70, ...  ¿Cuál es el número siguiente en esta serie?"},
-     .options = {{"Command2", "140"}, {"Command4", "99"}, {"Command5", "169"}, {"Command1", "152"}, {"Command3", "168"}},
+     .prompt = {"13,\u00A044,\u00A088,\u00A0176,\u00A0847,\u00A01595,\u00A0...  ¿Cuál es el número siguiente en esta serie?"},
+     .options = {{"Command2", "3190"}, {"Command4", "2442"}, {"Command5", "7546"}, {"Command1", "2343"}, {"Command3", "7456"}},
      .countedOption = "Command5",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "form68", .level = 18.25},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "form68", .level = 19.97},
     // Pages 1-9 take 9 digits, 10-99 take 90 x 2 = 180, 100-416 are 317 pages x 3 = 951: 1140. Traps: 1248
     // (416 x 3), 1137 (316 three-digit pages, the fencepost), 1143 (318). Target 19.4: three ranges, each with a
     // count to get right. Level ~19.4; ~90 s.
@@ -643,7 +643,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un código, PRT se escribe WTQ y SPQ se escribe TRT. ¿Cómo se escribe PPP en ese código? Escribe las tres letras seguidas, sin espacios."},
      .answerLiteral = "SRQ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form75", .level = 19.75},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form75", .level = 19.5},
     // The code reverses the number and changes every digit d into 9 - d (305: 503, 496; 81726: 62718, 37281), so
     // 79873785 becomes 41262102. The examples have three and five digits, so no block-by-block reading fits
     // them; reversing alone or changing alone fails one example. Target 20.7: two steps to find; ~90 s.
@@ -651,7 +651,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un código, 305 se escribe 496 y 81726 se escribe 37281. ¿Cómo se escribe 79873785 en ese código? Escribe solo las cifras, sin espacios."},
      .answerLiteral = "41262102", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 20.33},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 20.38},
     // The dry matter, 1 % of 400 = 4 kilos, does not change; after drying it is 2 % of the weight, so the
     // cucumbers weigh 4 / 0,02 = 200 kilos. The trap is 396 (taking 1 % of the weight away). Target 20.8: the
     // answer defies the first impression, and the step is to hold the dry part fixed; ~60 s.
