@@ -66,7 +66,7 @@ private slots:
         const double raw = expectedScore(bankLevels(), p.mentalAgeYears);
         // The raters place the hardest items at 19 to 21 years, where the
         // table wants 21 to 23 (a choice item cannot fall far below what
-        // guessing earns): an adult of quotient 130 still solves about 79
+        // guessing earns): an adult of quotient 130 still solves about 78
         // of the 90. When the top of the bank is hard enough, this row
         // passes and the mark must go.
         if (p.mentalAgeYears > 20.0)
