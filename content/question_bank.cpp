@@ -186,7 +186,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Cómo se llama a la persona que estudia científicamente las estrellas y los planetas?"},
      .options = {{"Command2", "astronauta"}, {"Command3", "astrólogo"}, {"Command1", "meteorólogo"}, {"Command4", "astrónomo"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 12.23},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 12.17},
     // 16, 25, 36 and 49 are squares (4 x 4, 5 x 5, 6 x 6, 7 x 7); 30 is not. Lures: 49 (the largest, far from the
     // others), 25 (the odd one read as 'ends in 5'; 30 is a multiple of 5 too). Target 11.2: the tables seen as
     // squares. Level about 11.4; adult 12 s.
@@ -235,7 +235,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  Z,\u00A0Y,\u00A0W,\u00A0V,\u00A0T,\u00A0S,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "Q ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form27", .level = 14.14},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form27", .level = 14.5},
     {.number = 27, .screenName = "Form27", .caption = "PREGUNTA 27",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
@@ -286,7 +286,7 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command3",
      .figure = Asset::Figure33,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form34", .level = 16.09},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form34", .level = 16.19},
     // Two series interleaved: the odd places climb by 4 (3, 7, 11, 15), the even places fall by 1 (20, 19, 18),
     // and the eighth term is an even place: 17. Traps: 19 (the odd places' next, 15 + 4), 14 (15 - 1, the
     // alternation missed). Four terms of one rule alone (2, 3, 5, 9) left two readings open (17 or 16), which
@@ -343,7 +343,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que EFÍMERO?"},
      .options = {{"Command3", "eterno"}, {"Command4", "sencillo"}, {"Command1", "enorme"}, {"Command2", "pasajero"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form41", .level = 14.09},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form41", .level = 14},
     // ALHAJA, HABLA and HADA share only A and H; A appears more than once in each, H exactly once (no word has
     // CH, so the H stands alone). Lures: A (in all three, but repeated), L (once in two words). Target 14.7:
     // two conditions to check across three words. Level about 14.3; adult 25 s.
@@ -386,7 +386,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"MAPA es a TERRITORIO como PARTITURA es a..."},
      .options = {{"Command4", "música"}, {"Command5", "notas"}, {"Command2", "piano"}, {"Command1", "músico"}, {"Command3", "concierto"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46", .level = 15.28},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46", .level = 15.38},
     // Two series alternate: 1, 3, 7, 13 (steps 2, 4, 6, so next +8) and 30, 26, 22, 18 (-4); the ninth term
     // belongs to the first: 13 + 8 = 21. Lures: 14 (continuing the second series), 19 or 23 (a fixed step).
     // Target 15.6: interleaved series, one of them with growing steps. Level about 15.8; adult 40 s.
@@ -643,7 +643,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un código, PRT se escribe WTQ y SPQ se escribe TRT. ¿Cómo se escribe PPP en ese código? Escribe las tres letras seguidas, sin espacios."},
      .answerLiteral = "SRQ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form75", .level = 19.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form75", .level = 19.73},
     // The code reverses the number and changes every digit d into 9 - d (305: 503, 496; 81726: 62718, 37281), so
     // 79873785 becomes 41262102. The examples have three and five digits, so no block-by-block reading fits
     // them; reversing alone or changing alone fails one example. Target 20.7: two steps to find; ~90 s.
@@ -680,7 +680,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Cuatro tarjetas tienen una letra en una cara y un número en la otra. Se ven A, D, 4 y 7. ¿Qué tarjetas, y solo esas, hay que volver para saber con seguridad si se cumple la regla «Si una tarjeta tiene una vocal, en la otra cara tiene un número par»?"},
      .options = {{"Command3", "Solo la A."}, {"Command2", "La A y el 4."}, {"Command1", "La A y el 7."}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79", .level = 19},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79", .level = 19.09},
     // At the crossing the faster train has run 25 km past the middle and the slower one 25 km short of it, so
     // 50 km more: at 20 km/h more that takes 2,5 h, and together they run 220 km/h x 2,5 h = 550 km. The trap is
     // 275 (taking 25 km as the whole difference); 1100 doubles the wrong way. Target 21.3: the step from 'the
@@ -726,7 +726,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Cuando Ana tenga la edad que Luis tiene ahora, Luis tendrá 30\u00A0años. Hoy sus edades suman 42\u00A0años. ¿Cuántos años tenía Ana cuando Luis tenía la edad que ella tiene ahora? Escribe solo el número."},
      .answerLiteral = "12", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 20.29},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 20.2},
     {.number = 84, .screenName = "Form84", .caption = "PREGUNTA 84",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
