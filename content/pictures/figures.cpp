@@ -645,7 +645,8 @@ QImage figure47(qreal ratio)
 // colours; c) turns the square rightly but the flag with it, and keeps the
 // colours; e) mirrors the square, turns the flag rightly and keeps the
 // colours.
-// Level 22.2 years; about 60 seconds.
+// The table credits 22.3 years at its place; the raters put it near 17.
+// About 60 seconds.
 QImage figure84(qreal ratio)
 {
     const Orientation square = AntiClockwise; // of the third drawing
