@@ -107,14 +107,15 @@ bool readSheets(const QString &folder, std::vector<RatingSheet> &sheets, QString
 
 namespace {
 
+// For each question, the median of the linked levels of the sheets `counted` marks.
 std::vector<double> medianLevels(const std::vector<RatingSheet> &sheets, const std::vector<Linking> &linkings,
-                                 bool wholeBankOnly)
+                                 const std::vector<bool> &counted)
 {
     std::vector<double> result(90);
     for (size_t i = 0; i < 90; ++i) {
         std::vector<double> levels;
         for (size_t k = 0; k < sheets.size(); ++k)
-            if (sheets[k].rates(i) && (!wholeBankOnly || sheets[k].ratesWholeBank()))
+            if (counted[k] && sheets[k].rates(i))
                 levels.push_back(linkings[k].apply(sheets[k].levels[i]));
         result[i] = median(levels);
     }
@@ -158,11 +159,14 @@ Linking linkingFor(const RatingSheet &sheet, const std::vector<double> &referenc
 Medians medians(const std::vector<RatingSheet> &sheets)
 {
     Medians result{{}, std::vector<double>(90), std::vector<Linking>(sheets.size())};
-    const std::vector<double> reference = medianLevels(sheets, result.linkings, true);
+    std::vector<bool> wholeBank(sheets.size());
     for (size_t k = 0; k < sheets.size(); ++k)
-        if (!sheets[k].ratesWholeBank())
+        wholeBank[k] = sheets[k].ratesWholeBank();
+    const std::vector<double> reference = medianLevels(sheets, result.linkings, wholeBank);
+    for (size_t k = 0; k < sheets.size(); ++k)
+        if (!wholeBank[k])
             result.linkings[k] = linkingFor(sheets[k], reference);
-    result.levels = medianLevels(sheets, result.linkings, false);
+    result.levels = medianLevels(sheets, result.linkings, std::vector<bool>(sheets.size(), true));
     for (size_t i = 0; i < 90; ++i) {
         std::vector<double> seconds;
         for (const RatingSheet &s : sheets)
