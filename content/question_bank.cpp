@@ -84,7 +84,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Tengo 30\u00A0euros y compro 3\u00A0cuadernos de 7\u00A0euros cada uno. ¿Cuántos euros me quedan? Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form9", .level = 8.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form9", .level = 8.34},
     // UNA ARAÑA TIENE OCHO PATAS: true. Singular ARAÑA and plural PATAS cannot swap places, so only one
     // sentence can be formed. Target 9.1: a fact learnt around 8-9 (six legs, as insects have, is the usual
     // mistake). Level about 9.0; adult 10 s.
@@ -155,7 +155,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"RELOJ es a TIEMPO como TERMÓMETRO es a..."},
      .options = {{"Command3", "fiebre"}, {"Command4", "grados"}, {"Command2", "calor"}, {"Command1", "temperatura"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form17", .level = 11},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form17", .level = 11.07},
     // Three pencils for 9 coins is 3 coins a pencil, so five cost 15. The traps are 11 (9 + 2, adding the
     // two more pencils as coins) and 45 (9 x 5). Target 10.5: a price for one found first; ~12 s.
     {.number = 17, .screenName = "Form17", .caption = "PREGUNTA 17",
@@ -220,7 +220,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Juan tiene el triple de años que su hermano. Entre los dos suman 32\u00A0años. ¿Cuántos años tiene su hermano? Escribe solo el número."},
      .answerLiteral = "8 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form25", .level = 12.25},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form25", .level = 12},
     // The steps alternate +1 and +2: A B D E G, so next is G + 1 = H. Read as 'one letter in three left out'
     // (C and F), it is H again. Lure: I (G + 2, as if +2 each time). Target 11.9: alternating steps; ~15 s.
     {.number = 25, .screenName = "Form25", .caption = "PREGUNTA 25",
@@ -295,7 +295,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Cuál es el número siguiente de esta serie?  3,\u00A020,\u00A07,\u00A019,\u00A011,\u00A018,\u00A015,\u00A0...  Escribe solo el número."},
      .answerLiteral = "17", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form35", .level = 13},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form35", .level = 14},
     // The steps grow by one: C D (+1) F (+2) I (+3), so next is I + 4 = M. Lures: L (+3 again), K (+2, the
     // steps read as 1, 2, 1, 2). M is below Ñ. Target 13.7: a growing step on letters, counted in the head.
     // Level about 13.5; adult 20 s.
@@ -540,7 +540,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que DELETÉREO?"},
      .options = {{"Command2", "nocivo"}, {"Command4", "delicioso"}, {"Command3", "volátil"}, {"Command5", "borrable"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form64", .level = 19},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form64", .level = 18.95},
     // Some of the rich are nobles, and no rich person is a sage, so those nobles are not sages: 'algún noble no
     // es sabio'. 'No se deduce nada' is the answer most give, the premises seeming to share too little; 'algún
     // sabio no es noble' turns the conclusion round and does not follow (every sage may be a noble); the other
@@ -586,7 +586,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Para numerar todas las páginas de un libro, de la 1 a la 416, ¿cuántas cifras hay que escribir en total? (Por ejemplo, la página 25 lleva dos cifras.) Escribe solo el número, sin puntos."},
      .answerLiteral = "1140", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form69", .level = 19.25},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form69", .level = 19},
     // 'Procaz' means shameless, insolent: 'insolente'. Prolijo, próspero and precavido share its first
     // letters, perspicaz its ending; none is close in meaning. Target 19.6: a rare word, known to few adults,
     // among look-alikes; ~15 s.
@@ -660,17 +660,16 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Un montón de 400\u00A0kilos de pepinos tiene un 99\u00A0% de agua. Al secarse al sol pierden agua, y el agua pasa a ser el 98\u00A0% de su peso. ¿Cuántos kilos pesan ahora? Escribe solo el número."},
      .answerLiteral = "200", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form77", .level = 20.5},
-    // Andrés cannot be telling the truth ('we three lie' would make him a liar), so he lies and someone tells the
-    // truth. If Berta lied, Carlos would be the only truthful one and her words would be true: so Berta tells the
-    // truth, she is the only one, and Carlos lies. 'Carlos dice la verdad' is the quick step from 'someone tells
-    // the truth'; 'no se puede saber' is the pull of a brother who says nothing. Target 21.0: two cases, each
-    // refuted by self-reference; ~90 s.
+    // Either Ana is married, and she looks at Pedro, who is not, or she is not, and Juan, who is married, looks
+    // at her: so yes, whichever she is. 'No se puede saber' is the answer most adults give, stopping at the one
+    // fact missing; 'No' answers the two pairs taken one at a time. Target 21.0: the case split that the
+    // question hides, against a strong pull to stop; ~45 s.
     {.number = 77, .screenName = "Form77", .caption = "PREGUNTA 77",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::ThreeColumn,
-     .prompt = {"Andrés, Berta y Carlos son hermanos, y cada uno de ellos o siempre dice la verdad o siempre miente. Andrés dice: «Los tres mentimos». Berta dice: «Solo uno de nosotros tres dice la verdad». ¿Qué se sigue con seguridad?"},
-     .options = {{"Command3", "Carlos dice la verdad."}, {"Command1", "Carlos miente."}, {"Command2", "No se puede saber si Carlos miente."}},
+     .prompt = {"Juan mira a Ana, y Ana mira a Pedro. Juan está casado y Pedro no lo está; de Ana no se sabe. ¿Hay alguna persona casada que mire a otra que no lo está?"},
+     .options = {{"Command3", "No."}, {"Command1", "Sí."}, {"Command2", "No se puede saber."}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form78", .level = 19},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form78", .level = 19.43},
     // The rule is broken only by a vowel with an odd number: the A may hide an odd number and the 7 a vowel; the D
     // and the 4 cannot break it, whatever they hide (the rule says nothing of consonants). 'La A y el 4' is the
     // answer most adults give, matching the rule's words; 'Solo la A' forgets the contrapositive. Target 21.2: a
@@ -681,34 +680,33 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command3", "Solo la A."}, {"Command2", "La A y el 4."}, {"Command1", "La A y el 7."}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79", .level = 19.09},
-    // At the crossing the faster train has run 25 km past the middle and the slower one 25 km short of it, so
-    // 50 km more: at 20 km/h more that takes 2,5 h, and together they run 220 km/h x 2,5 h = 550 km. The trap is
-    // 275 (taking 25 km as the whole difference); 1100 doubles the wrong way. Target 21.3: the step from 'the
-    // middle' to a difference of twice 25, then speed, time and distance; ~90 s.
+    // The hat moves with the water, so in the water the rower rows away from it for 10 minutes and back for as
+    // long, whatever his speed: it is found 20 minutes after it fell, 1650 / 3 = 550 metres downstream. The traps
+    // are 275 (the 10 minutes only) and the feeling that the rower's speed is missing. Target 21.3: the problem
+    // seen from the water, where the current drops out; ~90 s.
     {.number = 79, .screenName = "Form79", .caption = "PREGUNTA 79",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Dos trenes salen a la vez de dos ciudades, uno hacia el otro, y van siempre a la misma velocidad: uno a 100\u00A0km/h y el otro a 120\u00A0km/h. Se cruzan a 25\u00A0km del punto medio entre las ciudades. ¿Cuántos km separan las dos ciudades? Escribe solo el número."},
+     .prompt = {"Un remero sube un río a velocidad constante respecto al agua. Se le cae el sombrero, que flota, y tarda 10\u00A0minutos en notarlo; da la vuelta y lo alcanza. El agua avanza 1650\u00A0metros por hora. ¿A cuántos metros de donde cayó lo alcanza? Escribe solo el número."},
      .answerLiteral = "550", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80", .level = 19.09},
-    // Each term adds the term three places back: 6 = 4 + 2, 9 = 6 + 3, 13 = 9 + 4, 19 = 13 + 6, 28 = 19 + 9, so
-    // 28 + 13 = 41. The differences 1, 1, 2, 3, 4, 6, 9 are the series itself, so reading them gives 41 too. The
-    // traps are 47 (the two before, as in Fibonacci), 40 (the differences read as +12) and 39. The series comes
-    // first and its blanks do not break, so it never wraps. Target 21.6: a rule reaching three terms back; ~90 s.
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80", .level = 21.31},
+    // The first lap takes out every even number; 52 is even, so the 1 stays again and the second lap leaves 1,
+    // 5, 9, ..., 49 (13 people). The 49 stays, so the 1 goes out next: 9, 17, 25, 33, 41, 49, then 9, 25, 41, then
+    // 41. The trap is 1 (starting the count again each lap, or the rule for a power of two); slips of one lap
+    // give 49 or 33. Target 21.6: bookkeeping over five laps that only a steady head keeps; ~150 s.
     {.number = 80, .screenName = "Form80", .caption = "PREGUNTA 80",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"2,\u00A03,\u00A04,\u00A06,\u00A09,\u00A013,\u00A019,\u00A028,\u00A0...  ¿Cuál es el número siguiente en esta serie? Escribe solo el número."},
+     .prompt = {"En un corro hay 52\u00A0personas, numeradas del 1 al 52. La 1 se queda, la 2 sale, la 3 se queda, la 4 sale... y así, vuelta tras vuelta, saltando a las que salieron y sin volver a empezar la cuenta, hasta que queda una. ¿Qué número tiene? Escribe solo el número."},
      .answerLiteral = "41", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81", .level = 19.5},
-    // Every final zero is a 2 times a 5, and twos are plenty, so count the fives: 20 multiples of 5, and 25,
-    // 50, 75 and 100 hold a second five: 24. The lures are 20 (one five per multiple of 5), 21 (one more for
-    // 100), 11 (the multiples of 10 and the extra zero of 100) and 10 (the multiples of 10). Target 21.8: the
-    // zeros traced back to their factors, and the second five seen; ~90 s.
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81", .level = 22.36},
+    // Divisors pair up, d with n / d, except the root of a square: only the squares 1, 4, 9, ..., 100 have an odd
+    // number of them, 10. The lures are 0 (every divisor has its pair), 9 (forgetting 1, or 100), 50 (the odd
+    // numbers) and 25 (the primes). Target 21.8: the pairing of divisors seen, not counted out; ~75 s.
     {.number = 81, .screenName = "Form81", .caption = "PREGUNTA 81",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x1x2,
-     .prompt = {"¿En cuántos ceros termina el producto de todos los números enteros del 1 al 100, 1\u00A0×\u00A02\u00A0×\u00A03\u00A0×\u00A0…\u00A0×\u00A0100?"},
-     .options = {{"Command3", "20"}, {"Command4", "11"}, {"Command5", "10"}, {"Command2", "24"}, {"Command1", "21"}},
+     .prompt = {"¿Cuántos números enteros del 1 al 100 tienen una cantidad impar de divisores? (Por ejemplo, el 6 tiene cuatro divisores: 1, 2, 3 y 6.)"},
+     .options = {{"Command3", "50"}, {"Command4", "25"}, {"Command5", "0"}, {"Command2", "10"}, {"Command1", "9"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82", .level = 19.09},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82", .level = 20.09},
     // 25 December is the 359th day, 358 = 51 x 7 + 1 days after 1 January, so the year starts on a Wednesday.
     // The 13th falls five weekdays after the 1st, so a Friday 13th needs a month that starts on Sunday: the
     // months start Wed, Sat, Sat, Tue, Thu, Sun, so June, 6. The traps are 12 (the month given), 8 or 2 (a
@@ -726,7 +724,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Cuando Ana tenga la edad que Luis tiene ahora, Luis tendrá 30\u00A0años. Hoy sus edades suman 42\u00A0años. ¿Cuántos años tenía Ana cuando Luis tenía la edad que ella tiene ahora? Escribe solo el número."},
      .answerLiteral = "12", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 20.2},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 20.32},
     {.number = 84, .screenName = "Form84", .caption = "PREGUNTA 84",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
@@ -759,15 +757,16 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Cuatro personas cruzan de noche un puente con una sola linterna, necesaria en cada cruce. Pasan como mucho dos a la vez, al paso del más lento. Solas tardan 1, 2, 4 y 8\u00A0minutos. ¿En cuántos minutos, como mínimo, cruzan todas? Escribe solo el número."},
      .answerLiteral = "15", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form88", .level = 20.75},
-    // A sum of 8 comes in five equally likely ways, 2-6, 3-5, 4-4, 5-3 and 6-2, and two of them hold a 3: 2/5.
-    // The trap is 1/3 (the three pairs 2 and 6, 3 and 5, 4 and 4, as if equally likely); 1/6 and 1/18 forget
-    // what is known. Target 22.9: a condition that narrows the throws, and the throws counted in order; ~75 s.
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form88", .level = 20.63},
+    // Before the host opens any, the prize is in one of the other four boxes with chance 4/5, and opening two
+    // empty ones does not change that; the two left closed share it: 2/5 each. The trap is 1/3 (the three closed
+    // boxes taken as equally likely); 1/5 keeps the first chance, 4/5 forgets that two boxes share it. Target
+    // 22.9: the famous three-door problem, with one step more; ~90 s.
     {.number = 88, .screenName = "Form88", .caption = "PREGUNTA 88",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Se lanzan dos dados normales y se sabe que sus puntos suman 8. ¿Qué probabilidad hay de que alguno de los dos marque un 3? Escribe la fracción simplificada con una barra, por ejemplo 3/4."},
+     .prompt = {"Un premio está en una de 5\u00A0cajas y eliges una. Quien lo escondió abre siempre 2 de las otras 4, que sabe vacías. Si cambias la tuya por una de las 2 que quedan cerradas, ¿qué probabilidad tienes de ganar? Escribe la fracción simplificada, por ejemplo 3/4."},
      .answerLiteral = "2/5 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form89", .level = 19.89},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form89", .level = 22.33},
     // Each term adds the sum of its own digits: 16 + 7 = 23, 23 + 5 = 28, 28 + 10 = 38, 38 + 11 = 49, 49 + 13 = 62.
     // 64 answers the powers of two of the start (and the squares 16, 49), 61 the differences 10, 11, 12, 60 'plus
     // 11 again', 59 'plus 10 again'. Target 23.2: a rule on the digits, hidden behind a doubling start; ~75 s.

@@ -64,13 +64,6 @@ private slots:
         QFETCH(int, person);
         const ReferencePerson &p = referencePeople()[size_t(person)];
         const double raw = expectedScore(bankLevels(), p.mentalAgeYears);
-        // The raters place the hardest items at 19 to 21 years, where the
-        // table wants 21 to 23 (a choice item cannot fall far below what
-        // guessing earns): an adult of quotient 130 still solves about 78
-        // of the 90. When the top of the bank is hard enough, this row
-        // passes and the mark must go.
-        if (p.mentalAgeYears > 20.0)
-            QEXPECT_FAIL("", "the top of the bank stands below the levels the table credits", Continue);
         QVERIFY2(raw >= p.aimLow && raw <= p.aimHigh,
                  qPrintable(QStringLiteral("%1: %2, aim %3-%4").arg(p.name).arg(raw).arg(p.aimLow).arg(p.aimHigh)));
     }
