@@ -632,7 +632,7 @@ std::vector<QuestionScreen> makeBank()
     // Target 20.3: eight classes to find and count without a miss, or the two-lines insight; ~100 s.
     {.number = 73, .screenName = "Form73", .caption = "PREGUNTA 73",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un tablero tiene 2\u00A0filas de 4\u00A0casillas cada una. ¿Cuántos rectángulos distintos hay en el tablero, formados por casillas enteras y contando también los cuadrados? Escribe solo el número."},
+     .prompt = {"Un tablero tiene 2\u00A0filas de 4\u00A0casillas cada una. ¿Cuántos rectángulos hay en el tablero, formados por casillas enteras y contando también los cuadrados? Escribe solo el número."},
      .answerLiteral = "30", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form74", .level = 20},
     // The word is read backwards and its letters then move three, two and one places (PRT: TRP, WTQ; SPQ: QPS,
