@@ -20,7 +20,7 @@ const std::vector<ReferencePerson> &referencePeople()
     static const std::vector<ReferencePerson> people = {
         {QStringLiteral("average 10-year-old"), 10.0, 120, 9, 17},
         {QStringLiteral("average 12-year-old"), 12.0, 144, 20, 30},
-        {QStringLiteral("average adult"), 187.0 / 12.0, 186, 42, 50},
+        {QStringLiteral("average adult"), AverageAdultYears, 186, 42, 50},
         {QStringLiteral("adult of quotient 130"), 1.30 * 186.0 / 12.0, 186, 67, 77},
     };
     return people;
@@ -57,6 +57,27 @@ double chanceScore(const std::vector<QuestionScreen> &bank)
 double targetLevel(int k)
 {
     return mentalAgeMonths(k) / 12.0;
+}
+
+int itemsFinishedWithin(const std::vector<double> &seconds, double limitSeconds)
+{
+    double spent = 0;
+    int finished = 0;
+    for (double s : seconds) {
+        spent += s;
+        if (spent > limitSeconds)
+            break;
+        ++finished;
+    }
+    return finished;
+}
+
+double scoreBeyond(const std::vector<double> &levels, int finished, double mentalAgeYears)
+{
+    double sum = 0;
+    for (size_t i = size_t(std::max(finished, 0)); i < levels.size(); ++i)
+        sum += passChance(mentalAgeYears, levels[i]);
+    return sum;
 }
 
 bool readSheet(const QString &path, RatingSheet &sheet, QString *error)

@@ -21,6 +21,8 @@ struct QuestionScreen;
 namespace calibration {
 
 constexpr double Spread = 1.0; // years: from one in four to three in four passing over about 2.2 years
+// The average adult's mental age: the 187 months the table gives 46 answers.
+constexpr double AverageAdultYears = 187.0 / 12.0;
 
 // A reference person: a mental age, and the age in months the program
 // divides by (capped at 186 for an adult).
@@ -41,6 +43,14 @@ int tableQuotient(double rawScore, int ageMonths);
 double chanceScore(const std::vector<QuestionScreen> &bank);
 // The level the table credits to item k (1-based): its mental age for k.
 double targetLevel(int k);
+
+// How far a person gets who works through the items in order, spending on
+// each the seconds given (index = question - 1): the number of items
+// finished within the limit.
+int itemsFinishedWithin(const std::vector<double> &seconds, double limitSeconds);
+// What the items after the first `finished` would have earned a person of
+// this mental age: the score the time limit costs them.
+double scoreBeyond(const std::vector<double> &levels, int finished, double mentalAgeYears);
 
 // One rater's sheet: for each question 1..90 a level (years), the average
 // adult's time in seconds and the rater's own answer. Missing: level 0.

@@ -114,6 +114,13 @@ int main(int argc, char **argv)
         total += s;
     out << "The average adult's time for all ninety items (median seconds): " << QString::number(total / 60.0, 'f', 1)
         << " minutes of 45\n";
+    // Most of the last items are beyond the average adult, so what matters
+    // is what the limit costs them: taken in order at those times, how far
+    // they get, and what the items they never reach would have earned.
+    const int reached = itemsFinishedWithin(medianSeconds, 45 * 60.0);
+    out << "Working in order at those times, the average adult finishes " << reached
+        << " items in 45 minutes; the items after them would have earned "
+        << QString::number(scoreBeyond(medianLevels, reached, AverageAdultYears), 'f', 1) << " more\n";
 
     out << "\nItems out of order (more than 2 years from the level the table credits, or more than 1.5 years "
            "below an earlier item):\n";

@@ -106,6 +106,33 @@ private slots:
         QVERIFY2(chance > 12.0 && chance < 14.0, qPrintable(QString::number(chance)));
     }
 
+    void theTimeLimitStopsAPersonWhereTheSecondsRunOut_data()
+    {
+        QTest::addColumn<double>("limit");
+        QTest::addColumn<int>("finished");
+        QTest::newRow("nothing finished") << 59.0 << 0;
+        QTest::newRow("the limit reached exactly") << 120.0 << 2;
+        QTest::newRow("part of the next one") << 179.0 << 2;
+        QTest::newRow("time to spare") << 1000.0 << 3;
+    }
+
+    void theTimeLimitStopsAPersonWhereTheSecondsRunOut()
+    {
+        QFETCH(double, limit);
+        QFETCH(int, finished);
+        QCOMPARE(itemsFinishedWithin({60, 60, 60}, limit), finished);
+    }
+
+    void whatTheUnreachedItemsWouldHaveEarned()
+    {
+        // An easy item, then one far beyond the person: stopping after the
+        // easy one costs them nothing, stopping before it costs them it.
+        const std::vector<double> levels = {8.0, 30.0};
+        QVERIFY(scoreBeyond(levels, 1, AverageAdultYears) < 0.001);
+        QVERIFY(scoreBeyond(levels, 0, AverageAdultYears) > 0.99);
+        QCOMPARE(scoreBeyond(levels, 2, AverageAdultYears), 0.0);
+    }
+
     void aPartialSheetIsPutOnTheWholeBankScale()
     {
         // Three whole-bank sheets leave out question 90; a partial sheet
