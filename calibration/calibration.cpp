@@ -80,17 +80,44 @@ double scoreBeyond(const std::vector<double> &levels, int finished, double menta
     return sum;
 }
 
-bool readSheet(const QString &path, RatingSheet &sheet, QString *error)
+QString keyOf(const QuestionScreen &q)
+{
+    if (q.kind == QuestionKind::TypedEntry)
+        return q.answerLiteral.trimmed();
+    for (const OptionButton &o : q.options)
+        if (o.name == q.countedOption)
+            return o.caption;
+    return {};
+}
+
+bool agreesWithKey(const QuestionScreen &q, const QString &answer)
+{
+    if (q.kind == QuestionKind::TypedEntry)
+        return AcceptsEntry(q, answer);
+    // A sentence's caption may end in a full stop that a rater leaves out.
+    const auto bare = [](QString text) {
+        text = text.trimmed();
+        while (text.endsWith(u'.'))
+            text.chop(1);
+        return text;
+    };
+    return bare(answer).compare(bare(keyOf(q)), Qt::CaseInsensitive) == 0;
+}
+
+namespace {
+
+// Calls `take` with the tab-separated cells of every line of a sheet that
+// is neither blank nor a '#' comment; `take` returns the message for a
+// malformed line, or an empty string. False, with the message, on the
+// first line refused or a file that cannot be read.
+template<typename Take>
+bool readLines(const QString &path, QString *error, Take take)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         *error = QStringLiteral("%1: cannot be read").arg(path);
         return false;
     }
-    sheet.rater = QFileInfo(path).completeBaseName();
-    sheet.levels.assign(90, 0.0);
-    sheet.seconds.assign(90, 0.0);
-    sheet.answers = QStringList(90, QString());
     QTextStream in(&file);
     int lineNumber = 0;
     while (!in.atEnd()) {
@@ -98,32 +125,73 @@ bool readSheet(const QString &path, RatingSheet &sheet, QString *error)
         ++lineNumber;
         if (line.trimmed().isEmpty() || line.trimmed().startsWith(u'#'))
             continue;
-        const QStringList cells = line.split(u'\t');
-        bool okQuestion = false, okLevel = false, okSeconds = false;
-        const int question = cells.value(0).toInt(&okQuestion);
-        const double level = cells.value(1).toDouble(&okLevel);
-        const double seconds = cells.value(2).toDouble(&okSeconds);
-        if (cells.size() < 3 || !okQuestion || !okLevel || !okSeconds || question < 1 || question > 90 || level <= 0) {
-            *error = QStringLiteral("%1:%2: expected question, level, seconds, answer").arg(path).arg(lineNumber);
+        const QString refusal = take(line.split(u'\t'));
+        if (!refusal.isEmpty()) {
+            *error = QStringLiteral("%1:%2: %3").arg(path).arg(lineNumber).arg(refusal);
             return false;
         }
-        sheet.levels[size_t(question - 1)] = level;
-        sheet.seconds[size_t(question - 1)] = seconds;
-        sheet.answers[question - 1] = cells.value(3).trimmed();
     }
     return true;
 }
 
-bool readSheets(const QString &folder, std::vector<RatingSheet> &sheets, QString *error)
+// Every sheet (*.tsv) of a folder, in name order, through `read`.
+template<typename Sheet, typename Read>
+bool readFolder(const QString &folder, std::vector<Sheet> &sheets, QString *error, Read read)
 {
     const QDir dir(folder);
     for (const QString &file : dir.entryList({QStringLiteral("*.tsv")}, QDir::Files, QDir::Name)) {
-        RatingSheet sheet;
-        if (!readSheet(dir.filePath(file), sheet, error))
+        Sheet sheet;
+        if (!read(dir.filePath(file), sheet, error))
             return false;
         sheets.push_back(sheet);
     }
     return true;
+}
+
+} // namespace
+
+bool readSheet(const QString &path, RatingSheet &sheet, QString *error)
+{
+    sheet.rater = QFileInfo(path).completeBaseName();
+    sheet.levels.assign(90, 0.0);
+    sheet.seconds.assign(90, 0.0);
+    sheet.answers = QStringList(90, QString());
+    return readLines(path, error, [&sheet](const QStringList &cells) {
+        bool okQuestion = false, okLevel = false, okSeconds = false;
+        const int question = cells.value(0).toInt(&okQuestion);
+        const double level = cells.value(1).toDouble(&okLevel);
+        const double seconds = cells.value(2).toDouble(&okSeconds);
+        if (cells.size() < 3 || !okQuestion || !okLevel || !okSeconds || question < 1 || question > 90 || level <= 0)
+            return QStringLiteral("expected question, level, seconds, answer");
+        sheet.levels[size_t(question - 1)] = level;
+        sheet.seconds[size_t(question - 1)] = seconds;
+        sheet.answers[question - 1] = cells.value(3).trimmed();
+        return QString();
+    });
+}
+
+bool readSheets(const QString &folder, std::vector<RatingSheet> &sheets, QString *error)
+{
+    return readFolder(folder, sheets, error, readSheet);
+}
+
+bool readSolvingSheet(const QString &path, SolvingSheet &sheet, QString *error)
+{
+    sheet.solver = QFileInfo(path).completeBaseName();
+    sheet.answers = QStringList(90, QString());
+    return readLines(path, error, [&sheet](const QStringList &cells) {
+        bool okQuestion = false;
+        const int question = cells.value(0).toInt(&okQuestion);
+        if (!okQuestion || question < 1 || question > 90 || cells.value(1).trimmed().isEmpty())
+            return QStringLiteral("expected question, answer");
+        sheet.answers[question - 1] = cells.value(1).trimmed();
+        return QString();
+    });
+}
+
+bool readSolvingSheets(const QString &folder, std::vector<SolvingSheet> &sheets, QString *error)
+{
+    return readFolder(folder, sheets, error, readSolvingSheet);
 }
 
 namespace {

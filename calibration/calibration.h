@@ -75,6 +75,24 @@ bool readSheet(const QString &path, RatingSheet &sheet, QString *error);
 bool readSheets(const QString &folder, std::vector<RatingSheet> &sheets, QString *error);
 double median(std::vector<double> values);
 
+// The answer a question counts: a typed item's literal, else the caption
+// of its counted option.
+QString keyOf(const QuestionScreen &q);
+// Whether a person's answer is the one the program counts: typed as the
+// entry box would take it, or an option's caption (a full stop at its end
+// and the case aside).
+bool agreesWithKey(const QuestionScreen &q, const QString &answer);
+
+// One fresh solver's blind answers, from screenshots alone, without
+// levels. Missing: an empty answer.
+struct SolvingSheet {
+    QString solver;
+    QStringList answers; // index = question - 1
+};
+// Reads "question<TAB>answer<TAB>note" lines; '#' starts a comment.
+bool readSolvingSheet(const QString &path, SolvingSheet &sheet, QString *error);
+bool readSolvingSheets(const QString &folder, std::vector<SolvingSheet> &sheets, QString *error);
+
 // How a partial sheet's levels are put on the scale of the whole-bank
 // sheets: level * slope + offset, fitted on the questions it shares with
 // them so that its shared levels take the mean and the spread of those

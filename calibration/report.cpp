@@ -1,6 +1,7 @@
 // The calibration report: what the raters' levels say the bank measures.
-// Usage: calibration_report <folder of rating sheets>. Exits 1 when a row's
-// level is not its raters' median or a sheet cannot be read.
+// Usage: calibration_report <folder of rating sheets> [<folder of solving
+// sheets>]. Exits 1 when a row's level is not its raters' median or a sheet
+// cannot be read.
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -13,45 +14,19 @@
 using namespace qorvanel;
 using namespace qorvanel::calibration;
 
-namespace {
-
-QString keyOf(const QuestionScreen &q)
-{
-    if (q.kind == QuestionKind::TypedEntry)
-        return q.answerLiteral.trimmed();
-    for (const OptionButton &o : q.options)
-        if (o.name == q.countedOption)
-            return o.caption;
-    return {};
-}
-
-bool agreesWithKey(const QuestionScreen &q, const QString &answer)
-{
-    if (q.kind == QuestionKind::TypedEntry)
-        return AcceptsEntry(q, answer);
-    // A sentence's caption may end in a full stop that a rater leaves out.
-    const auto bare = [](QString text) {
-        text = text.trimmed();
-        while (text.endsWith(u'.'))
-            text.chop(1);
-        return text;
-    };
-    return bare(answer).compare(bare(keyOf(q)), Qt::CaseInsensitive) == 0;
-}
-
-} // namespace
-
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    if (argc != 2) {
-        out << "usage: calibration_report <folder of rating sheets>\n";
+    if (argc != 2 && argc != 3) {
+        out << "usage: calibration_report <folder of rating sheets> [<folder of solving sheets>]\n";
         return 2;
     }
     std::vector<RatingSheet> sheets;
+    std::vector<SolvingSheet> solvings;
     QString error;
-    if (!readSheets(QString::fromLocal8Bit(argv[1]), sheets, &error)) {
+    if (!readSheets(QString::fromLocal8Bit(argv[1]), sheets, &error)
+        || (argc == 3 && !readSolvingSheets(QString::fromLocal8Bit(argv[2]), solvings, &error))) {
         out << error << "\n";
         return 1;
     }
@@ -167,6 +142,31 @@ int main(int argc, char **argv)
         }
     if (!differ)
         out << "  none\n";
+
+    if (!solvings.empty()) {
+        out << "\nBlind solving from screenshots alone (" << solvings.size() << " solvers):\n";
+        int solvedDiffer = 0;
+        QStringList unsolved;
+        for (int k = 1; k <= 90; ++k) {
+            int solved = 0;
+            for (const SolvingSheet &s : solvings) {
+                const QString answer = s.answers.value(k - 1);
+                if (answer.isEmpty())
+                    continue;
+                ++solved;
+                if (!agreesWithKey(bank[size_t(k - 1)], answer)) {
+                    ++solvedDiffer;
+                    out << "  " << s.solver << " on " << k << ": \"" << answer << "\" (key \""
+                        << keyOf(bank[size_t(k - 1)]) << "\")\n";
+                }
+            }
+            if (solved < int(solvings.size()))
+                unsolved << QString::number(k);
+        }
+        out << "  answers that differ from the key: " << (solvedDiffer ? QString::number(solvedDiffer) : QStringLiteral("none"))
+            << "\n  questions not every solver answered as they stand: "
+            << (unsolved.isEmpty() ? QStringLiteral("none") : unsolved.join(u", ")) << "\n";
+    }
     // An aim missed is a finding about the bank, printed above; a row that
     // does not keep its raters' median is a fault in the data.
     out << "\n" << (met ? "Every aim is met." : "Not every aim is met.") << "\n";

@@ -173,18 +173,71 @@ private slots:
         QVERIFY(qAbs(m.levels[20] - reference(20)) < 1e-9);
     }
 
+    void theBlindSolversAgreeWithTheKey()
+    {
+        // A key changed without a fresh solving shows here, and so does a
+        // question rewritten to a new answer while its solvers' lines stay.
+        std::vector<SolvingSheet> solvings;
+        QString error;
+        QVERIFY2(readSolvingSheets(QStringLiteral(QORVANEL_SOLVING_DIR), solvings, &error), qPrintable(error));
+        QVERIFY(solvings.size() >= 3);
+        for (const SolvingSheet &s : solvings)
+            for (const QuestionScreen &q : questionBank()) {
+                const QString answer = s.answers.value(q.number - 1);
+                QVERIFY2(answer.isEmpty() || agreesWithKey(q, answer),
+                         qPrintable(QStringLiteral("%1 on %2: %3, key %4").arg(s.solver).arg(q.number).arg(answer, keyOf(q))));
+            }
+    }
+
+    void theKeyIsTakenAsTheProgramTakesIt_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("agrees");
+        QTest::newRow("a caption without its full stop") << 77 << "Sí" << true;
+        QTest::newRow("a caption in other case") << 77 << "SÍ." << true;
+        QTest::newRow("another caption") << 77 << "No se puede saber." << false;
+        QTest::newRow("typed short of the box's width") << 71 << "5" << true;
+        QTest::newRow("typed wrong") << 79 << "275" << false;
+        QTest::newRow("a code typed in small letters") << 74 << "srq" << true;
+    }
+
+    void theKeyIsTakenAsTheProgramTakesIt()
+    {
+        QFETCH(int, question);
+        QFETCH(QString, answer);
+        QFETCH(bool, agrees);
+        QCOMPARE(agreesWithKey(questionBank()[size_t(question - 1)], answer), agrees);
+    }
+
+    void aMalformedSheetIsRefused_data()
+    {
+        QTest::addColumn<bool>("rating");
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("a rating with a word for its level") << true << QByteArray("# comment\n1\t8.0\t10\tleer\n2\tocho\t10\talegre\n");
+        QTest::newRow("a solving without an answer") << false << QByteArray("# comment\n1\tleer\tnote\n2\t\tnote\n");
+        QTest::newRow("a solving of question 91") << false << QByteArray("# comment\n1\tleer\n91\tleer\n");
+    }
+
     void aMalformedSheetIsRefused()
     {
+        QFETCH(bool, rating);
+        QFETCH(QByteArray, text);
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("bad.tsv"));
         QFile f(path);
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write("# comment\n1\t8.0\t10\tleer\n2\tocho\t10\talegre\n");
+        f.write(text);
         f.close();
-        RatingSheet sheet;
         QString error;
-        QVERIFY(!readSheet(path, sheet, &error));
-        QVERIFY(error.contains(QStringLiteral(":3:")));
+        if (rating) {
+            RatingSheet sheet;
+            QVERIFY(!readSheet(path, sheet, &error));
+        } else {
+            SolvingSheet sheet;
+            QVERIFY(!readSolvingSheet(path, sheet, &error));
+        }
+        QVERIFY2(error.contains(QStringLiteral(":3:")), qPrintable(error));
     }
 };
 
