@@ -441,7 +441,7 @@ std::vector<QuestionScreen> makeBank()
     // answers are 18 (the '6, 6, 6' pattern carried over) and 30. Target 16.6: two steps of proportion; ~40 s.
     {.number = 52, .screenName = "Form52", .caption = "PREGUNTA 52",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Si 6 máquinas iguales hacen 6 piezas en 6\u00A0minutos, ¿cuántas piezas hacen 18 de esas máquinas en 30\u00A0minutos? Escribe solo el número."},
+     .prompt = {"Si 6\u00A0máquinas iguales hacen 6\u00A0piezas en 6\u00A0minutos, ¿cuántas piezas hacen 18 de esas máquinas en 30\u00A0minutos? Escribe solo el número."},
      .answerLiteral = "90", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form53", .level = 16.25},
     // Floor 1 to 3 is two flights in 30 s, 15 s a flight; 75 s is 5 flights, from floor 2 to floor 7. The traps
