@@ -691,8 +691,8 @@ std::vector<QuestionScreen> makeBank()
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80", .level = 21.31},
     // The first lap takes out every even number; 52 is even, so the 1 stays again and the second lap leaves 1,
     // 5, 9, ..., 49 (13 people). The 49 stays, so the 1 goes out next: 9, 17, 25, 33, 41, 49, then 9, 25, 41, then
-    // 41. The trap is 1 (starting the count again each lap, or the rule for a power of two); slips of one lap
-    // give 49 or 33. Target 21.6: bookkeeping over five laps that only a steady head keeps; ~150 s.
+    // 41. The trap is 1 (starting the count again each lap, or the rule for a power of two); any slip in the
+    // bookkeeping gives another odd number. Target 21.6: five laps held without a miss; ~150 s.
     {.number = 80, .screenName = "Form80", .caption = "PREGUNTA 80",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un corro hay 52\u00A0personas, numeradas del 1 al 52. La 1 se queda, la 2 sale, la 3 se queda, la 4 sale... y así, vuelta tras vuelta, saltando a las que salieron y sin volver a empezar la cuenta, hasta que queda una. ¿Qué número tiene? Escribe solo el número."},
