@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -129,40 +130,36 @@ int main(int argc, char **argv)
     if (!stale)
         out << "  none\n";
 
-    out << "\nRaters' own answers that differ from the key:\n";
-    int differ = 0;
-    for (const RatingSheet &s : sheets)
+    // Prints each answer of one person's sheet that is not the key; returns how many.
+    const auto printDisagreements = [&](const QString &who, const QStringList &answers) {
+        int differ = 0;
         for (int k = 1; k <= 90; ++k) {
-            const QString answer = s.answers.value(k - 1);
+            const QString answer = answers.value(k - 1);
             if (!answer.isEmpty() && !agreesWithKey(bank[size_t(k - 1)], answer)) {
                 ++differ;
-                out << "  " << s.rater << " on " << k << ": \"" << answer << "\" (key \"" << keyOf(bank[size_t(k - 1)])
+                out << "  " << who << " on " << k << ": \"" << answer << "\" (key \"" << keyOf(bank[size_t(k - 1)])
                     << "\")\n";
             }
         }
+        return differ;
+    };
+    out << "\nRaters' own answers that differ from the key:\n";
+    int differ = 0;
+    for (const RatingSheet &s : sheets)
+        differ += printDisagreements(s.rater, s.answers);
     if (!differ)
         out << "  none\n";
 
     if (!solvings.empty()) {
         out << "\nBlind solving from screenshots alone (" << solvings.size() << " solvers):\n";
         int solvedDiffer = 0;
+        for (const SolvingSheet &s : solvings)
+            solvedDiffer += printDisagreements(s.solver, s.answers);
         QStringList unsolved;
-        for (int k = 1; k <= 90; ++k) {
-            int solved = 0;
-            for (const SolvingSheet &s : solvings) {
-                const QString answer = s.answers.value(k - 1);
-                if (answer.isEmpty())
-                    continue;
-                ++solved;
-                if (!agreesWithKey(bank[size_t(k - 1)], answer)) {
-                    ++solvedDiffer;
-                    out << "  " << s.solver << " on " << k << ": \"" << answer << "\" (key \""
-                        << keyOf(bank[size_t(k - 1)]) << "\")\n";
-                }
-            }
-            if (solved < int(solvings.size()))
+        for (int k = 1; k <= 90; ++k)
+            if (std::any_of(solvings.begin(), solvings.end(),
+                            [k](const SolvingSheet &s) { return s.answers.value(k - 1).isEmpty(); }))
                 unsolved << QString::number(k);
-        }
         out << "  answers that differ from the key: " << (solvedDiffer ? QString::number(solvedDiffer) : QStringLiteral("none"))
             << "\n  questions not every solver answered as they stand: "
             << (unsolved.isEmpty() ? QStringLiteral("none") : unsolved.join(u", ")) << "\n";
