@@ -72,7 +72,7 @@ private slots:
     {
         // Scored by the table at the age cap, the average adult's expected
         // count gives 100, give or take the tolerance of the aim.
-        const double adult = expectedScore(bankLevels(), 187.0 / 12.0);
+        const double adult = expectedScore(bankLevels(), AverageAdultYears);
         QVERIFY2(qAbs(tableQuotient(adult, 400) - 100) <= 5, qPrintable(QString::number(adult)));
     }
 
