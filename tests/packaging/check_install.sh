@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The installed tree and the .deb: every file where a Linux desktop expects
-# it, the desktop entry and the AppStream metainfo valid, the package's
-# dependencies declared.
+# it (the manual page, the copyright and the changelog among them), the
+# desktop entry and the AppStream metainfo valid, no runpath in the
+# installed program, the package's dependencies declared.
 set -euo pipefail
 build=$1
 work=$(mktemp -d)
@@ -12,6 +13,9 @@ expected=(
     usr/bin/qorvanel
     usr/share/applications/org.qorvanel.Qorvanel.desktop
     usr/share/metainfo/org.qorvanel.Qorvanel.metainfo.xml
+    usr/share/man/man1/qorvanel.1.gz
+    usr/share/doc/qorvanel/changelog.gz
+    usr/share/doc/qorvanel/copyright
 )
 for size in 16 24 32 48 64 128 256; do
     expected+=("usr/share/icons/hicolor/${size}x${size}/apps/org.qorvanel.Qorvanel.png")
@@ -27,6 +31,11 @@ for size in 16 48 256; do
     got=$(identify -format '%wx%h' "$work/usr/share/icons/hicolor/${size}x${size}/apps/org.qorvanel.Qorvanel.png")
     [[ "$got" == "${size}x${size}" ]] || { echo "icon ${size}: $got"; failed=1; }
 done
+# The installed program finds Qt where the system keeps it: no runpath.
+if readelf -d "$work/usr/bin/qorvanel" | grep -E 'RUNPATH|RPATH'; then
+    echo "the installed program carries a runpath"
+    failed=1
+fi
 desktop-file-validate "$work/usr/share/applications/org.qorvanel.Qorvanel.desktop" || failed=1
 appstreamcli validate --no-net --pedantic "$work/usr/share/metainfo/org.qorvanel.Qorvanel.metainfo.xml" || failed=1
 
@@ -37,7 +46,7 @@ for needed in libqt6widgets6 libqt6gui6 libqt6core6 qt6-qpa-plugins libc6; do
     [[ "$depends" == *"$needed"* ]] || { echo "the package does not depend on $needed: $depends"; failed=1; }
 done
 contents=$(dpkg-deb -c "$deb")
-for f in usr/bin/qorvanel usr/share/applications/org.qorvanel.Qorvanel.desktop usr/share/metainfo/org.qorvanel.Qorvanel.metainfo.xml; do
+for f in "${expected[@]}"; do
     [[ "$contents" == *"./$f"* ]] || { echo "the package lacks $f"; failed=1; }
 done
 if [[ $failed -eq 0 ]]; then
