@@ -6,6 +6,7 @@
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "content/mental_age.h"
 #include "content/question_bank.h"
@@ -14,28 +15,111 @@ namespace qorvanel::calibration {
 
 const std::vector<ReferencePerson> &referencePeople()
 {
-    // The table gives 13 answers 117 months (9.75 years), 25 answers 143,
-    // 46 answers 187 (the average adult: quotient 100 at the 186-month cap)
-    // and 72 answers 242 (a quotient of 130).
+    // The table gives 37 answers 168 months (an average 14-year-old), 46
+    // answers 187 (the average adult: quotient 100 at the 186-month cap),
+    // 59 answers 214 (quotient 115), 72 answers 242 (quotient 130); an adult
+    // of quotient 85 stands at 158 months, which the table gives 32 or 33
+    // answers. The aims are what the information screen promises the test
+    // measures: adolescents over thirteen and adults across the range.
+    const double adult = double(AgeCapMonths) / 12.0;
     static const std::vector<ReferencePerson> people = {
-        {QStringLiteral("average 10-year-old"), 10.0, 120, 9, 17},
-        {QStringLiteral("average 12-year-old"), 12.0, 144, 20, 30},
-        {QStringLiteral("average adult"), AverageAdultYears, 186, 42, 50},
-        {QStringLiteral("adult of quotient 130"), 1.30 * 186.0 / 12.0, 186, 67, 77},
+        {QStringLiteral("average 10-year-old"), {}, 10.0, 120},
+        {QStringLiteral("average 12-year-old"), {}, 12.0, 144},
+        {QStringLiteral("adult of quotient 85 (16th percentile)"), QStringLiteral("adult85"), 0.85 * adult, 186, 31, 37},
+        {QStringLiteral("average 14-year-old"), QStringLiteral("age14"), 14.0, 168, 34, 42},
+        {QStringLiteral("average adult"), QStringLiteral("adult100"), AverageAdultYears, 186, 43, 49},
+        {QStringLiteral("adult of quotient 115 (84th percentile)"), QStringLiteral("adult115"), 1.15 * adult, 186, 56, 62},
+        {QStringLiteral("adult of quotient 130 (98th percentile)"), QStringLiteral("adult130"), 1.30 * adult, 186, 68, 76},
     };
     return people;
 }
 
-double passChance(double mentalAgeYears, double level)
+const std::vector<ReferencePerson> &panelPeople()
+{
+    // In the order of the panel sheet's columns.
+    static const std::vector<ReferencePerson> people = [] {
+        std::vector<ReferencePerson> rated;
+        for (const char *column : {"age14", "adult85", "adult100", "adult115", "adult130"})
+            for (const ReferencePerson &p : referencePeople())
+                if (p.column == QLatin1String(column))
+                    rated.push_back(p);
+        return rated;
+    }();
+    return people;
+}
+
+double solveChance(double mentalAgeYears, double level)
 {
     return 1.0 / (1.0 + std::exp(-(mentalAgeYears - level) / Spread));
 }
 
-double expectedScore(const std::vector<double> &levels, double mentalAgeYears)
+double passChance(double mentalAgeYears, double level, double floor)
+{
+    return floor + (1.0 - floor) * solveChance(mentalAgeYears, level);
+}
+
+double guessFloor(const QuestionScreen &q, std::optional<double> rated)
+{
+    if (q.kind == QuestionKind::TypedEntry || q.options.empty())
+        return 0.0;
+    const double blind = 1.0 / double(q.options.size());
+    return rated ? std::min(*rated, blind) : blind;
+}
+
+std::vector<double> bankFloors()
+{
+    std::vector<double> floors;
+    for (const QuestionScreen &q : questionBank())
+        floors.push_back(guessFloor(q));
+    return floors;
+}
+
+int itemsFinishedWithin(const std::vector<double> &seconds, double limitSeconds, double pace)
+{
+    double spent = 0;
+    int finished = 0;
+    for (double s : seconds) {
+        spent += s * pace;
+        if (spent > limitSeconds)
+            break;
+        ++finished;
+    }
+    return finished;
+}
+
+TimedScore scoreWithin(const std::vector<double> &chances, const std::vector<double> &seconds, double pace,
+                       double limitSeconds)
+{
+    TimedScore result;
+    result.reached = std::min(itemsFinishedWithin(seconds, limitSeconds, pace), int(chances.size()));
+    for (int i = 0; i < result.reached; ++i)
+        result.score += chances[size_t(i)];
+    return result;
+}
+
+TimedScore levelScore(const std::vector<double> &levels, const std::vector<double> &floors,
+                      const std::vector<double> &seconds, const ReferencePerson &person, double limitSeconds)
+{
+    std::vector<double> chances;
+    for (size_t i = 0; i < levels.size(); ++i)
+        chances.push_back(passChance(person.mentalAgeYears, levels[i], floors.at(i)));
+    return scoreWithin(chances, seconds, person.pace(), limitSeconds);
+}
+
+double scoreBeyond(const std::vector<double> &levels, int finished, double mentalAgeYears,
+                   const std::vector<double> &floors)
+{
+    double sum = 0;
+    for (size_t i = size_t(std::max(finished, 0)); i < levels.size(); ++i)
+        sum += passChance(mentalAgeYears, levels[i], i < floors.size() ? floors[i] : 0.0);
+    return sum;
+}
+
+double untimedScoreWithoutGuessing(const std::vector<double> &levels, double mentalAgeYears)
 {
     double sum = 0;
     for (double level : levels)
-        sum += passChance(mentalAgeYears, level);
+        sum += solveChance(mentalAgeYears, level);
     return sum;
 }
 
@@ -49,35 +133,13 @@ double chanceScore(const std::vector<QuestionScreen> &bank)
 {
     double sum = 0;
     for (const QuestionScreen &q : bank)
-        if (!q.options.empty())
-            sum += 1.0 / double(q.options.size());
+        sum += guessFloor(q);
     return sum;
 }
 
 double targetLevel(int k)
 {
     return mentalAgeMonths(k) / 12.0;
-}
-
-int itemsFinishedWithin(const std::vector<double> &seconds, double limitSeconds)
-{
-    double spent = 0;
-    int finished = 0;
-    for (double s : seconds) {
-        spent += s;
-        if (spent > limitSeconds)
-            break;
-        ++finished;
-    }
-    return finished;
-}
-
-double scoreBeyond(const std::vector<double> &levels, int finished, double mentalAgeYears)
-{
-    double sum = 0;
-    for (size_t i = size_t(std::max(finished, 0)); i < levels.size(); ++i)
-        sum += passChance(mentalAgeYears, levels[i]);
-    return sum;
 }
 
 QString keyOf(const QuestionScreen &q)
@@ -106,12 +168,15 @@ bool agreesWithKey(const QuestionScreen &q, const QString &answer)
 
 namespace {
 
+constexpr QLatin1StringView RetiredMark("#retired");
+
 // Calls `take` with the tab-separated cells of every line of a sheet that
-// is neither blank nor a '#' comment; `take` returns the message for a
-// malformed line, or an empty string. False, with the message, on the
-// first line refused or a file that cannot be read.
-template<typename Take>
-bool readLines(const QString &path, QString *error, Take take)
+// is neither blank nor a '#' comment, and `keep` with those of every kept
+// record (a line whose first cell starts with "#retired"); each returns the
+// message for a malformed line, or an empty string. False, with the
+// message, on the first line refused or a file that cannot be read.
+template<typename Take, typename Keep>
+bool readLines(const QString &path, QString *error, Take take, Keep keep)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -123,15 +188,26 @@ bool readLines(const QString &path, QString *error, Take take)
     while (!in.atEnd()) {
         const QString line = in.readLine();
         ++lineNumber;
-        if (line.trimmed().isEmpty() || line.trimmed().startsWith(u'#'))
+        const QString trimmed = line.trimmed();
+        if (trimmed.isEmpty())
             continue;
-        const QString refusal = take(line.split(u'\t'));
+        QString refusal;
+        if (trimmed.startsWith(RetiredMark))
+            refusal = keep(line.split(u'\t'));
+        else if (!trimmed.startsWith(u'#'))
+            refusal = take(line.split(u'\t'));
         if (!refusal.isEmpty()) {
             *error = QStringLiteral("%1:%2: %3").arg(path).arg(lineNumber).arg(refusal);
             return false;
         }
     }
     return true;
+}
+
+template<typename Take>
+bool readLines(const QString &path, QString *error, Take take)
+{
+    return readLines(path, error, take, [](const QStringList &) { return QString(); });
 }
 
 // Every sheet (*.tsv) of a folder, in name order, through `read`.
@@ -148,6 +224,22 @@ bool readFolder(const QString &folder, std::vector<Sheet> &sheets, QString *erro
     return true;
 }
 
+// A number cell: a decimal with a point, nothing else.
+std::optional<double> number(const QString &cell)
+{
+    bool ok = false;
+    const double value = cell.trimmed().toDouble(&ok);
+    return ok && std::isfinite(value) ? std::optional<double>(value) : std::nullopt;
+}
+
+// The question of a first cell, 1 to 90.
+std::optional<int> questionOf(const QString &cell)
+{
+    bool ok = false;
+    const int question = cell.trimmed().toInt(&ok);
+    return ok && question >= 1 && question <= 90 ? std::optional<int>(question) : std::nullopt;
+}
+
 } // namespace
 
 bool readSheet(const QString &path, RatingSheet &sheet, QString *error)
@@ -156,23 +248,154 @@ bool readSheet(const QString &path, RatingSheet &sheet, QString *error)
     sheet.levels.assign(90, 0.0);
     sheet.seconds.assign(90, 0.0);
     sheet.answers = QStringList(90, QString());
-    return readLines(path, error, [&sheet](const QStringList &cells) {
-        bool okQuestion = false, okLevel = false, okSeconds = false;
-        const int question = cells.value(0).toInt(&okQuestion);
-        const double level = cells.value(1).toDouble(&okLevel);
-        const double seconds = cells.value(2).toDouble(&okSeconds);
-        if (cells.size() < 3 || !okQuestion || !okLevel || !okSeconds || question < 1 || question > 90 || level <= 0)
-            return QStringLiteral("expected question, level, seconds, answer");
-        sheet.levels[size_t(question - 1)] = level;
-        sheet.seconds[size_t(question - 1)] = seconds;
-        sheet.answers[question - 1] = cells.value(3).trimmed();
-        return QString();
-    });
+    sheet.retired.clear();
+    // The cells of a rating, from `first` on: question, level, seconds, answer.
+    struct Rating {
+        int question;
+        double level, seconds;
+        QString answer;
+    };
+    const auto rating = [](const QStringList &cells, int first) -> std::optional<Rating> {
+        const auto question = questionOf(cells.value(first));
+        const auto level = number(cells.value(first + 1));
+        const auto seconds = number(cells.value(first + 2));
+        if (cells.size() < first + 3 || !question || !level || !seconds || *level <= 0)
+            return std::nullopt;
+        return Rating{*question, *level, *seconds, cells.value(first + 3).trimmed()};
+    };
+    return readLines(
+        path, error,
+        [&](const QStringList &cells) {
+            const auto r = rating(cells, 0);
+            if (!r)
+                return QStringLiteral("expected question, level, seconds, answer");
+            sheet.levels[size_t(r->question - 1)] = r->level;
+            sheet.seconds[size_t(r->question - 1)] = r->seconds;
+            sheet.answers[r->question - 1] = r->answer;
+            return QString();
+        },
+        [&](const QStringList &cells) {
+            const auto r = rating(cells, 1);
+            if (!r)
+                return QStringLiteral("expected \"#retired <what retired it>\", then question, level, seconds, answer");
+            sheet.retired.push_back({r->question, r->level, cells.value(0).trimmed().mid(RetiredMark.size()).trimmed()});
+            return QString();
+        });
 }
 
 bool readSheets(const QString &folder, std::vector<RatingSheet> &sheets, QString *error)
 {
     return readFolder(folder, sheets, error, readSheet);
+}
+
+bool readPanelSheet(const QString &path, PanelSheet &sheet, QString *error)
+{
+    const size_t people = panelPeople().size();
+    sheet.rater = QFileInfo(path).completeBaseName();
+    sheet.probabilities.assign(people, std::vector<double>(90, 0.0));
+    sheet.levels.assign(90, 0.0);
+    sheet.seconds.assign(90, 0.0);
+    sheet.guesses.assign(90, std::nullopt);
+    sheet.answers = QStringList(90, QString());
+    bool headerSeen = false;
+    const std::vector<QuestionScreen> &bank = questionBank();
+    const bool read = readLines(path, error, [&](const QStringList &cells) {
+        if (!headerSeen) {
+            headerSeen = true;
+            if (cells.join(u'\t').trimmed() != PanelHeader)
+                return QStringLiteral("the first line must be the header \"%1\"").arg(QString(PanelHeader).replace(u'\t', u' '));
+            return QString();
+        }
+        if (cells.size() < 10 || cells.size() > 11)
+            return QStringLiteral("expected the 11 cells of the header, the note may be left out");
+        const auto question = questionOf(cells.value(0));
+        if (!question)
+            return QStringLiteral("the question is a number from 1 to 90");
+        const size_t i = size_t(*question - 1);
+        if (sheet.levels[i] > 0)
+            return QStringLiteral("question %1 is rated twice").arg(*question);
+        for (size_t p = 0; p < people; ++p) {
+            const auto probability = number(cells.value(int(p) + 1));
+            if (!probability || *probability < 0 || *probability > 1)
+                return QStringLiteral("%1: a probability from 0 to 1, with a decimal point").arg(panelPeople()[p].column);
+            sheet.probabilities[p][i] = *probability;
+        }
+        const auto level = number(cells.value(6));
+        const auto seconds = number(cells.value(7));
+        if (!level || *level <= 0)
+            return QStringLiteral("level: years, above 0");
+        if (!seconds || *seconds <= 0)
+            return QStringLiteral("seconds: the average adult's median time, above 0");
+        const QString guessCell = cells.value(8).trimmed();
+        if (!guessCell.isEmpty()) {
+            const auto guess = number(guessCell);
+            const double blind = guessFloor(bank[i]);
+            if (!guess || *guess < 0 || *guess > blind + 1e-9)
+                return QStringLiteral("guess: blank, or from 0 to one in the number of options (%1 here)").arg(blind);
+            sheet.guesses[i] = *guess;
+        }
+        if (cells.value(9).trimmed().isEmpty())
+            return QStringLiteral("answer: the rater's own answer");
+        sheet.levels[i] = *level;
+        sheet.seconds[i] = *seconds;
+        sheet.answers[int(i)] = cells.value(9).trimmed();
+        return QString();
+    });
+    if (read && !headerSeen) {
+        *error = QStringLiteral("%1: no header").arg(path);
+        return false;
+    }
+    return read;
+}
+
+bool readPanelSheets(const QString &folder, std::vector<PanelSheet> &sheets, QString *error)
+{
+    return readFolder(folder, sheets, error, readPanelSheet);
+}
+
+int PanelSheet::ratedCount() const
+{
+    return int(std::count_if(levels.begin(), levels.end(), [](double level) { return level > 0; }));
+}
+
+std::vector<double> PanelSheet::floors() const
+{
+    std::vector<double> result;
+    for (const QuestionScreen &q : questionBank())
+        result.push_back(guessFloor(q, guesses.at(size_t(q.number - 1))));
+    return result;
+}
+
+TimedScore directScore(const PanelSheet &sheet, size_t person, double limitSeconds)
+{
+    return scoreWithin(sheet.probabilities.at(person), sheet.seconds, panelPeople().at(person).pace(), limitSeconds);
+}
+
+TimedScore levelScore(const PanelSheet &sheet, size_t person, double limitSeconds)
+{
+    return levelScore(sheet.levels, sheet.floors(), sheet.seconds, panelPeople().at(person), limitSeconds);
+}
+
+std::vector<const PanelSheet *> wholeBankSheets(const std::vector<PanelSheet> &sheets)
+{
+    std::vector<const PanelSheet *> whole;
+    for (const PanelSheet &s : sheets)
+        if (s.ratesWholeBank())
+            whole.push_back(&s);
+    return whole;
+}
+
+std::vector<double> panelLevels(const std::vector<PanelSheet> &sheets)
+{
+    const std::vector<const PanelSheet *> whole = wholeBankSheets(sheets);
+    std::vector<double> levels(90, 0.0);
+    for (size_t i = 0; i < 90; ++i) {
+        std::vector<double> rated;
+        for (const PanelSheet *s : whole)
+            rated.push_back(s->levels[i]);
+        levels[i] = median(rated);
+    }
+    return levels;
 }
 
 bool readSolvingSheet(const QString &path, SolvingSheet &sheet, QString *error)
@@ -264,6 +487,37 @@ Medians medians(const std::vector<RatingSheet> &sheets)
         result.seconds[i] = median(seconds);
     }
     return result;
+}
+
+LevelSource levelSource(const std::vector<RatingSheet> &earlier, const std::vector<PanelSheet> &panel)
+{
+    LevelSource source;
+    source.raters.assign(90, 0);
+    source.retired.assign(90, 0);
+    for (const RatingSheet &s : earlier) {
+        for (size_t i = 0; i < 90; ++i)
+            source.raters[i] += s.rates(i);
+        for (const RetiredRating &r : s.retired)
+            ++source.retired[size_t(r.question - 1)];
+    }
+    if (int(wholeBankSheets(panel).size()) >= PanelMinimum) {
+        source.fromPanel = true;
+        source.levels = panelLevels(panel);
+        return source;
+    }
+    source.levels = medians(earlier).levels;
+    for (int k = 1; k <= 90; ++k) {
+        const size_t i = size_t(k - 1);
+        if (source.raters[i] >= 3)
+            continue;
+        source.levels[i] = 0;
+        if (source.raters[i] == 0 && source.retired[i] > 0)
+            source.awaitingPanel << k;
+        else
+            source.faults << QStringLiteral("question %1: %2 current ratings, %3 kept records")
+                                 .arg(k).arg(source.raters[i]).arg(source.retired[i]);
+    }
+    return source;
 }
 
 int RatingSheet::ratedCount() const

@@ -1,17 +1,49 @@
 #pragma once
-// How the bank measures: from each item's level (the mental age, in years
-// on the table's scale, at which half of the people answer it) to the raw
-// score a person of a given mental age can be expected to reach, and from
-// there through the mental-age table to the quotient the program reports.
+// How the bank measures: what a real taker of a given ability can be
+// expected to score in the timed test, from the raters' sheets, and from
+// there through the mental-age table the quotient the program reports.
 //
-// The model: a person of mental age M answers an item of level L with the
-// chance 1 / (1 + exp(-(M - L) / Spread)). The level is the raters' median
-// and already counts what a person at that level gains by guessing among
-// tempting wrong options; far below an item's level blind guessing is not
-// modelled, and chanceScore() reports what random clicking alone earns.
+// The model of one person on one item:
+// - Knowing: a person of mental age M solves an item of level L with the
+//   chance 1 / (1 + exp(-(M - L) / Spread)).
+// - Guessing: one who does not solve it still lands on the counted answer
+//   with the item's guessing floor g: one in the number of options, nothing
+//   on a typed item, lower where the raters say a wrong option draws the
+//   people who cannot solve it. The chance of a right answer is
+//   g + (1 - g) x the chance of solving it.
+// - Time: the person works through the ninety in order, at their own pace,
+//   and answers what fits in the 45 minutes. Their pace scales the average
+//   adult's median time for each item by AverageAdultYears / M: the adult
+//   of quotient 130 takes 1/1.3 of the average adult's time, the adult of
+//   quotient 85 takes 1/0.85 of it, an average 14-year-old 15.6/14. An item
+//   not finished when the clock reaches 45 minutes earns nothing, not even
+//   its guess (the program ends).
+//
+// Two methods give the expected score of each reference person:
+// - from levels: the raters' levels through this model;
+// - direct: the sum of a rater's own probabilities that the person answers
+//   each item correctly (guessing included), over the items that person
+//   reaches within the limit.
+//
+// Three kinds of sheet, tab-separated, '#' starting a comment line:
+// - calibration/ratings/*.tsv, the earlier raters: one line a question,
+//   "question<TAB>level<TAB>seconds<TAB>answer<TAB>note". Partial sheets
+//   are linked to the whole-bank ones (see Linking).
+// - calibration/panel/*.tsv, the fresh panel (PanelSheet below): the five
+//   reference people rated directly. No linking: every panel sheet counts
+//   as it stands, and only whole-bank ones (all ninety) count at all.
+// - calibration/solving/*.tsv, blind solvers: "question<TAB>answer<TAB>note".
+//
+// Kept records: a rating of a wording the bank no longer has is not deleted
+// from its sheet. Its line stays, as it stood, after a first cell
+// "#retired <what retired it>" (the commit or the rewrite), so that the
+// sheets keep every rating ever given and the report can count them; being
+// a comment, it counts in no median and no figure.
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace qorvanel {
@@ -20,22 +52,65 @@ struct QuestionScreen;
 
 namespace calibration {
 
-constexpr double Spread = 1.0; // years: from one in four to three in four passing over about 2.2 years
+constexpr double Spread = 1.0; // years: from one in four to three in four solving over about 2.2 years
 // The average adult's mental age: the 187 months the table gives 46 answers.
 constexpr double AverageAdultYears = 187.0 / 12.0;
+constexpr double TimeLimitSeconds = 45 * 60.0;
 
-// A reference person: a mental age, and the age in months the program
-// divides by (capped at 186 for an adult).
+// A reference person: a mental age, the age in months the program divides
+// by (capped at 186 for an adult), and the raw score aimed at, if any. The
+// five with an aim are the ones the fresh panel rates; `column` names their
+// column on a panel sheet.
 struct ReferencePerson {
     QString name;
+    QString column; // empty: a line for information, not rated by the panel
     double mentalAgeYears;
     int ageMonths;
-    int aimLow, aimHigh; // the raw score the table intends, with its tolerance
-};
-const std::vector<ReferencePerson> &referencePeople();
+    int aimLow = 0, aimHigh = 0; // inclusive; 0, 0: no aim
 
-double passChance(double mentalAgeYears, double level);
-double expectedScore(const std::vector<double> &levels, double mentalAgeYears);
+    bool hasAim() const { return aimHigh > 0; }
+    bool meets(double raw) const { return raw >= aimLow && raw <= aimHigh; }
+    // The factor on the average adult's time for each item.
+    double pace() const { return AverageAdultYears / mentalAgeYears; }
+};
+// In order of mental age; the five the panel rates are panelPeople().
+const std::vector<ReferencePerson> &referencePeople();
+const std::vector<ReferencePerson> &panelPeople();
+
+// The chance of solving, without guessing.
+double solveChance(double mentalAgeYears, double level);
+// The chance of a right answer with guessing floor `floor`.
+double passChance(double mentalAgeYears, double level, double floor);
+// The floor of an item: one in its number of options, 0 for a typed item;
+// `rated`, a rater's lower floor for a drawing lure, where given. A rated
+// floor above one in the options is not a guess (the reader refuses it).
+double guessFloor(const QuestionScreen &q, std::optional<double> rated = std::nullopt);
+// The floors of the whole bank with no lure rated.
+std::vector<double> bankFloors();
+
+// How far a person gets who works through the items in order, spending on
+// each the seconds given (index = question - 1) times `pace`: the number of
+// items finished within the limit.
+int itemsFinishedWithin(const std::vector<double> &seconds, double limitSeconds, double pace = 1.0);
+// A timed score: the items reached and the sum of the chances of those.
+struct TimedScore {
+    int reached = 0;
+    double score = 0;
+};
+TimedScore scoreWithin(const std::vector<double> &chances, const std::vector<double> &seconds, double pace,
+                       double limitSeconds = TimeLimitSeconds);
+// The levels through the model for one person, within the limit.
+TimedScore levelScore(const std::vector<double> &levels, const std::vector<double> &floors,
+                      const std::vector<double> &seconds, const ReferencePerson &person,
+                      double limitSeconds = TimeLimitSeconds);
+// What the items after the first `finished` would have earned a person of
+// this mental age, solving them (with `floors`, guessing as well): the
+// score the time limit costs them.
+double scoreBeyond(const std::vector<double> &levels, int finished, double mentalAgeYears,
+                   const std::vector<double> &floors = {});
+// The earlier model, kept for comparison in the report: no floor, no limit.
+double untimedScoreWithoutGuessing(const std::vector<double> &levels, double mentalAgeYears);
+
 // The quotient the program shows for a raw score (rounded to whole answers).
 int tableQuotient(double rawScore, int ageMonths);
 // What random clicking earns: one in the number of options on every item
@@ -44,21 +119,22 @@ double chanceScore(const std::vector<QuestionScreen> &bank);
 // The level the table credits to item k (1-based): its mental age for k.
 double targetLevel(int k);
 
-// How far a person gets who works through the items in order, spending on
-// each the seconds given (index = question - 1): the number of items
-// finished within the limit.
-int itemsFinishedWithin(const std::vector<double> &seconds, double limitSeconds);
-// What the items after the first `finished` would have earned a person of
-// this mental age: the score the time limit costs them.
-double scoreBeyond(const std::vector<double> &levels, int finished, double mentalAgeYears);
+// A rating of a wording the bank no longer has, kept on its sheet.
+struct RetiredRating {
+    int question = 0;
+    double level = 0;
+    QString retiredBy; // what the "#retired" cell names
+};
 
-// One rater's sheet: for each question 1..90 a level (years), the average
-// adult's time in seconds and the rater's own answer. Missing: level 0.
+// One earlier rater's sheet: for each question 1..90 a level (years), the
+// average adult's time in seconds and the rater's own answer. Missing:
+// level 0.
 struct RatingSheet {
     QString rater;
     std::vector<double> levels;  // index = question - 1
     std::vector<double> seconds; // index = question - 1
     QStringList answers;         // index = question - 1
+    std::vector<RetiredRating> retired;
 
     bool rates(size_t index) const { return levels[index] > 0; }
     int ratedCount() const;
@@ -67,13 +143,68 @@ struct RatingSheet {
     // to anchor it) is put on that scale.
     bool ratesWholeBank() const { return ratedCount() > 45; }
 };
-// Reads "question<TAB>level<TAB>seconds<TAB>answer<TAB>note" lines; '#' starts a comment.
-// Returns false, with a message, on a malformed line.
+// Reads "question<TAB>level<TAB>seconds<TAB>answer<TAB>note" lines and
+// "#retired" kept records. Returns false, with a message, on a malformed line.
 bool readSheet(const QString &path, RatingSheet &sheet, QString *error);
 // Every sheet (*.tsv) of a folder, in name order; false, with the message
-// of the first malformed one, if any cannot be read.
+// of the first malformed one, if any cannot be read. A folder that does not
+// exist holds no sheet.
 bool readSheets(const QString &folder, std::vector<RatingSheet> &sheets, QString *error);
 double median(std::vector<double> values);
+
+// One fresh panel rater's sheet. Its first line that is not a comment is
+// the header, exactly PanelHeader; then one line a question, in any order,
+// each question at most once:
+//   question  1 to 90 (the lead turns the raters' item codes into numbers)
+//   age14     the probability, 0 to 1, that an average 14-year-old answers
+//             it correctly, guessing included, given the time it needs
+//   adult85   the same for an adult at the 16th percentile (quotient 85)
+//   adult100  the same for the average adult
+//   adult115  the same for an adult at the 84th percentile (quotient 115)
+//   adult130  the same for an adult at the 98th percentile (quotient 130)
+//   level     the mental age in years at which half of the people of that
+//             age solve it, guessing aside, on the table's scale (an adult
+//             of quotient q stands at q x 15.5 / 100), as on the earlier
+//             sheets
+//   seconds   the median time in seconds the average adult spends on it
+//   guess     blank, or the chance that someone who cannot solve it still
+//             picks the counted answer where a wrong option draws people:
+//             at most one in the number of options, blank or 0 on a typed
+//             item. Blank means one in the number of options.
+//   answer    the rater's own answer: the caption of an option or the
+//             typed text
+//   note      free text (no tab)
+// Decimals are written with a point. The probabilities include the time
+// an item needs but not the 45-minute limit: the report applies the limit.
+inline const QString PanelHeader = QStringLiteral(
+    "question\tage14\tadult85\tadult100\tadult115\tadult130\tlevel\tseconds\tguess\tanswer\tnote");
+struct PanelSheet {
+    QString rater;
+    // For each of panelPeople(), the probability of each question (index = question - 1).
+    std::vector<std::vector<double>> probabilities;
+    std::vector<double> levels;  // 0: not rated
+    std::vector<double> seconds;
+    std::vector<std::optional<double>> guesses;
+    QStringList answers;
+
+    bool rates(size_t index) const { return levels[index] > 0; }
+    int ratedCount() const;
+    bool ratesWholeBank() const { return ratedCount() == 90; }
+    // The floor of each question: the rated guess where given, else 1/k.
+    std::vector<double> floors() const;
+};
+bool readPanelSheet(const QString &path, PanelSheet &sheet, QString *error);
+bool readPanelSheets(const QString &folder, std::vector<PanelSheet> &sheets, QString *error);
+// The direct score of person `person` (an index into panelPeople()) on a
+// whole-bank sheet, within the limit at the sheet's own times.
+TimedScore directScore(const PanelSheet &sheet, size_t person, double limitSeconds = TimeLimitSeconds);
+// The same person through the sheet's levels and floors.
+TimedScore levelScore(const PanelSheet &sheet, size_t person, double limitSeconds = TimeLimitSeconds);
+// The panel that sets the final figures: at least this many whole-bank sheets.
+constexpr int PanelMinimum = 3;
+std::vector<const PanelSheet *> wholeBankSheets(const std::vector<PanelSheet> &sheets);
+// For each question, the median level of the whole-bank panel sheets.
+std::vector<double> panelLevels(const std::vector<PanelSheet> &sheets);
 
 // The answer a question counts: a typed item's literal, else the caption
 // of its counted option.
@@ -112,13 +243,28 @@ constexpr int LinkingMinShared = 5;
 Linking linkingFor(const RatingSheet &sheet, const std::vector<double> &reference);
 
 // For each question, the median over the sheets that rated it, the partial
-// sheets' levels first put on the whole-bank scale.
+// sheets' levels first put on the whole-bank scale. 0 where no sheet rates it.
 struct Medians {
     std::vector<double> levels;  // index = question - 1
     std::vector<double> seconds; // index = question - 1
     std::vector<Linking> linkings; // index = sheet; identity for a whole-bank sheet
 };
 Medians medians(const std::vector<RatingSheet> &sheets);
+
+// Where a row's level comes from. Once the panel has PanelMinimum
+// whole-bank sheets, from the panel's median level; until then from the
+// earlier sheets, where a question rated by fewer than three of them must
+// be one whose every rating was retired by a rewrite: it awaits the panel,
+// and its row keeps the level of the question it replaced.
+struct LevelSource {
+    bool fromPanel = false;
+    std::vector<double> levels;    // index = question - 1; 0 where awaiting the panel
+    std::vector<int> raters;       // the current ratings of each question
+    std::vector<int> retired;      // the kept records of each question
+    QList<int> awaitingPanel;      // question numbers
+    QStringList faults;            // a question with too few ratings that no rewrite explains
+};
+LevelSource levelSource(const std::vector<RatingSheet> &earlier, const std::vector<PanelSheet> &panel);
 
 } // namespace calibration
 } // namespace qorvanel

@@ -1,7 +1,10 @@
-// The calibration report: what the raters' levels say the bank measures.
+// The calibration report: what a real taker of each reference ability can
+// be expected to score, with guessing and the 45-minute limit, by two
+// methods on the fresh panel's sheets and by levels on the earlier ones.
 // Usage: calibration_report <folder of rating sheets> [<folder of solving
-// sheets>]. Exits 1 when a row's level is not its raters' median or a sheet
-// cannot be read.
+// sheets> [<folder of panel sheets>]]. Exits 1 when a row's level is not
+// the median it comes from, a question lacks the ratings it needs, or a
+// sheet cannot be read.
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -15,63 +18,194 @@
 using namespace qorvanel;
 using namespace qorvanel::calibration;
 
+namespace {
+
+QString figure(double value)
+{
+    return QString::number(value, 'f', 1);
+}
+
+// One table of expected raw scores: a row a person, a column a sheet, then
+// the median of the sheets, its quotient, the aim and whether it is met.
+// `score` gives the score of person p on sheet s. Returns whether every aim
+// of the people with one is met.
+template<typename Score>
+bool printTable(QTextStream &out, const QString &title, const std::vector<ReferencePerson> &people,
+                const QStringList &sheets, Score score, bool markAims)
+{
+    out << qSetFieldWidth(46) << Qt::left << title << qSetFieldWidth(0);
+    for (const QString &s : sheets)
+        out << qSetFieldWidth(10) << s << qSetFieldWidth(0);
+    out << qSetFieldWidth(10) << "median" << "quotient" << "aim" << qSetFieldWidth(0) << "\n";
+    bool met = true;
+    for (size_t p = 0; p < people.size(); ++p) {
+        const ReferencePerson &person = people[p];
+        out << qSetFieldWidth(46) << person.name << qSetFieldWidth(0);
+        std::vector<double> scores;
+        for (qsizetype s = 0; s < sheets.size(); ++s) {
+            scores.push_back(score(p, size_t(s)));
+            out << qSetFieldWidth(10) << figure(scores.back()) << qSetFieldWidth(0);
+        }
+        const double raw = median(scores);
+        out << qSetFieldWidth(10) << figure(raw) << QString::number(tableQuotient(raw, person.ageMonths))
+            << (person.hasAim() ? QStringLiteral("%1-%2").arg(person.aimLow).arg(person.aimHigh) : QStringLiteral("none"))
+            << qSetFieldWidth(0);
+        if (person.hasAim() && markAims) {
+            met = met && person.meets(raw);
+            out << (person.meets(raw) ? "met" : "MISSED");
+        }
+        out << "\n";
+    }
+    return met;
+}
+
+} // namespace
+
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
-    if (argc != 2 && argc != 3) {
-        out << "usage: calibration_report <folder of rating sheets> [<folder of solving sheets>]\n";
+    if (argc < 2 || argc > 4) {
+        out << "usage: calibration_report <folder of rating sheets> [<folder of solving sheets> [<folder of panel "
+               "sheets>]]\n";
         return 2;
     }
     std::vector<RatingSheet> sheets;
     std::vector<SolvingSheet> solvings;
+    std::vector<PanelSheet> panel;
     QString error;
     if (!readSheets(QString::fromLocal8Bit(argv[1]), sheets, &error)
-        || (argc == 3 && !readSolvingSheets(QString::fromLocal8Bit(argv[2]), solvings, &error))) {
+        || (argc >= 3 && !readSolvingSheets(QString::fromLocal8Bit(argv[2]), solvings, &error))
+        || (argc >= 4 && !readPanelSheets(QString::fromLocal8Bit(argv[3]), panel, &error))) {
         out << error << "\n";
         return 1;
     }
     const std::vector<QuestionScreen> &bank = questionBank();
-    out << "Raters: " << sheets.size() << "\n\n";
+    const LevelSource source = levelSource(sheets, panel);
+
+    out << "The model\n"
+           "  Solving: a person of mental age M solves an item of level L with chance 1 / (1 + exp(-(M - L)))\n"
+           "  Guessing: one who does not solve it lands on the key with the item's floor g: 1 in k for k options,\n"
+           "    0 on a typed item, lower where a panel rater gives a drawing lure; right: g + (1 - g) x solving\n"
+           "  Time: each person works through the 90 in order and answers what fits in 45 minutes. Their time on\n"
+           "    an item is the average adult's median time for it x (average adult's mental age / their own):\n"
+           "    x 1/1.3 for the adult of quotient 130, x 1/0.85 for quotient 85, x 15.6/14 for a 14-year-old.\n"
+           "    Items not finished at 45 minutes earn nothing, their guess included.\n"
+        << "  Chance score of random clicking, all 90 reached: " << figure(chanceScore(bank)) << " of 90\n";
+
+    // The fresh panel: the final figures, with no linking.
+    const std::vector<const PanelSheet *> whole = wholeBankSheets(panel);
+    const std::vector<ReferencePerson> &rated = panelPeople();
+    out << "\nFresh panel: " << panel.size() << " sheets, " << whole.size() << " of them rating all 90\n";
+    for (const PanelSheet &s : panel)
+        if (!s.ratesWholeBank())
+            out << "  " << s.rater << " rates " << s.ratedCount() << " of the 90: not counted\n";
+    bool panelMet = false;
+    if (whole.empty()) {
+        out << "  No whole-bank panel sheet yet; the aims are held on the panel once it has " << PanelMinimum
+            << ".\n";
+    } else {
+        QStringList names;
+        for (const PanelSheet *s : whole)
+            names << s->rater;
+        const bool enough = int(whole.size()) >= PanelMinimum;
+        out << "\n";
+        const bool directMet = printTable(out, QStringLiteral("direct: the raters' probabilities"), rated, names,
+                                          [&](size_t p, size_t s) { return directScore(*whole[s], p).score; }, enough);
+        out << "\n";
+        const bool levelsMet = printTable(out, QStringLiteral("from the raters' levels, through the model"), rated,
+                                          names, [&](size_t p, size_t s) { return levelScore(*whole[s], p).score; },
+                                          enough);
+        panelMet = enough && directMet;
+        out << "\nSide by side (panel medians)                  direct    levels    aim       items reached\n";
+        for (size_t p = 0; p < rated.size(); ++p) {
+            std::vector<double> direct, levels, reached;
+            for (const PanelSheet *s : whole) {
+                direct.push_back(directScore(*s, p).score);
+                levels.push_back(levelScore(*s, p).score);
+                reached.push_back(directScore(*s, p).reached);
+            }
+            out << qSetFieldWidth(46) << Qt::left << rated[p].name << qSetFieldWidth(10) << figure(median(direct))
+                << figure(median(levels)) << QStringLiteral("%1-%2").arg(rated[p].aimLow).arg(rated[p].aimHigh)
+                << QString::number(median(reached)) << qSetFieldWidth(0) << "\n";
+        }
+        if (!enough)
+            out << "  Fewer than " << PanelMinimum << " whole-bank sheets: no aim is judged yet.\n";
+        else
+            out << "  The aims are judged on the direct method; the levels' figures stand beside them as a check"
+                << (levelsMet ? " (they meet the aims too).\n" : " (they do not meet every aim).\n");
+        // A probability under the floor its own sheet implies, or five that
+        // do not rise with ability, is shown for the rater to look at again.
+        out << "\nPanel lines to look at again (a probability under the item's floor, or falling as ability rises):\n";
+        int odd = 0;
+        for (const PanelSheet *s : whole) {
+            const std::vector<double> floors = s->floors();
+            for (size_t i = 0; i < 90; ++i) {
+                QStringList why;
+                // In order of mental age: adult85, age14, adult100, adult115, adult130.
+                const size_t order[] = {1, 0, 2, 3, 4};
+                for (size_t k = 0; k < 5; ++k) {
+                    const double pr = s->probabilities[order[k]][i];
+                    if (pr + 1e-9 < floors[i])
+                        why << QStringLiteral("%1 %2 under the floor %3").arg(rated[order[k]].column).arg(pr).arg(floors[i]);
+                    if (k > 0 && pr + 1e-9 < s->probabilities[order[k - 1]][i])
+                        why << QStringLiteral("%1 below %2").arg(rated[order[k]].column, rated[order[k - 1]].column);
+                }
+                if (!why.isEmpty()) {
+                    ++odd;
+                    out << "  " << s->rater << " on " << (i + 1) << ": " << why.join(QStringLiteral("; ")) << "\n";
+                }
+            }
+        }
+        if (!odd)
+            out << "  none\n";
+    }
+
+    // The earlier sheets: levels only, the partial ones linked as before.
+    out << "\nEarlier sheets: " << sheets.size() << " raters, their levels through the model\n";
     const Medians median = medians(sheets);
-    const std::vector<double> &medianLevels = median.levels;
+    std::vector<double> medianLevels = median.levels;
     const std::vector<double> &medianSeconds = median.seconds;
+    for (size_t i = 0; i < 90; ++i)
+        if (medianLevels[i] <= 0)
+            medianLevels[i] = bank[i].level; // awaiting the panel: the row's level stands in
+    const std::vector<double> floors = bankFloors();
 
     // A sheet that rates most of the bank gets a column of its own, with the
     // median standing in for the questions rewritten after it; one that
     // rates only a few (the rewritten ones and their anchors) counts in the
     // medians alone, on the whole-bank scale where it can be linked to it.
     std::vector<size_t> partial;
-    std::vector<std::pair<const RatingSheet *, std::vector<double>>> whole; // the sheet, its levels filled in
+    std::vector<std::pair<const RatingSheet *, std::pair<std::vector<double>, std::vector<double>>>> columns;
     for (size_t k = 0; k < sheets.size(); ++k) {
         const RatingSheet &s = sheets[k];
         if (!s.ratesWholeBank()) {
             partial.push_back(k);
             continue;
         }
-        std::vector<double> levels = s.levels;
+        std::vector<double> levels = s.levels, seconds = s.seconds;
         for (size_t i = 0; i < levels.size(); ++i)
-            if (!s.rates(i))
+            if (!s.rates(i)) {
                 levels[i] = medianLevels[i];
-        whole.emplace_back(&s, std::move(levels));
+                seconds[i] = medianSeconds[i];
+            }
+        columns.push_back({&s, {std::move(levels), std::move(seconds)}});
     }
-
-    out << qSetFieldWidth(24) << Qt::left << "expected raw score" << qSetFieldWidth(0);
-    for (const auto &[sheet, levels] : whole)
-        out << qSetFieldWidth(10) << sheet->rater << qSetFieldWidth(0);
-    out << qSetFieldWidth(10) << "median" << "quotient" << "aim" << qSetFieldWidth(0) << "\n";
-    bool met = true;
-    for (const ReferencePerson &person : referencePeople()) {
-        out << qSetFieldWidth(24) << person.name << qSetFieldWidth(0);
-        for (const auto &[sheet, levels] : whole)
-            out << qSetFieldWidth(10) << QString::number(expectedScore(levels, person.mentalAgeYears), 'f', 1)
-                << qSetFieldWidth(0);
-        const double raw = expectedScore(medianLevels, person.mentalAgeYears);
-        const bool inAim = raw >= person.aimLow && raw <= person.aimHigh;
-        met = met && inAim;
-        out << qSetFieldWidth(10) << QString::number(raw, 'f', 1) << QString::number(tableQuotient(raw, person.ageMonths))
-            << QStringLiteral("%1-%2").arg(person.aimLow).arg(person.aimHigh) << qSetFieldWidth(0)
-            << (inAim ? "met" : "MISSED") << "\n";
+    QStringList names;
+    for (const auto &c : columns)
+        names << c.first->rater;
+    const std::vector<ReferencePerson> &everyone = referencePeople();
+    const auto columnScore = [&](size_t p, size_t s) {
+        return levelScore(columns[s].second.first, floors, columns[s].second.second, everyone[p]).score;
+    };
+    out << "\n";
+    printTable(out, QStringLiteral("whole-bank sheets, guessing, 45 minutes"), everyone, names, columnScore, false);
+    out << "\nOn the median levels, linked as before: the earlier model (no guessing, all 90 reached), then this one:\n";
+    for (const ReferencePerson &person : everyone) {
+        const double raw = untimedScoreWithoutGuessing(medianLevels, person.mentalAgeYears);
+        out << "  " << qSetFieldWidth(42) << Qt::left << person.name << qSetFieldWidth(0) << figure(raw)
+            << "  (with guessing and the limit: " << figure(levelScore(medianLevels, floors, medianSeconds, person).score)
+            << ", " << levelScore(medianLevels, floors, medianSeconds, person).reached << " items reached)\n";
     }
     for (size_t k : partial) {
         const Linking &link = median.linkings[k];
@@ -84,26 +218,44 @@ int main(int argc, char **argv)
             out << "too few shared questions to link (" << link.shared << "), its levels count as they stand.";
     }
     out << (partial.empty() ? "" : "\n");
-    out << "\nChance score of random clicking: " << QString::number(chanceScore(bank), 'f', 1) << " of 90\n";
+
+    // Every rating ever given stays on its sheet; those of wordings the bank
+    // no longer has are counted here, so no figure rests on survivors alone.
+    int kept = 0;
+    QStringList keptBy;
+    for (int k = 1; k <= 90; ++k)
+        if (source.retired[size_t(k - 1)] > 0) {
+            kept += source.retired[size_t(k - 1)];
+            keptBy << QStringLiteral("%1 (%2)").arg(k).arg(source.retired[size_t(k - 1)]);
+        }
+    out << "\nKept records: " << kept << " ratings of earlier wordings stay on the sheets, counted in no figure"
+        << (keptBy.isEmpty() ? QString() : QStringLiteral(": ") + keptBy.join(QStringLiteral(", "))) << "\n";
+    out << "Rewritten questions awaiting the panel (no current rating; the row keeps the level it replaced): "
+        << (source.awaitingPanel.isEmpty() ? QStringLiteral("none") : [&] {
+               QStringList n;
+               for (int k : source.awaitingPanel)
+                   n << QString::number(k);
+               return n.join(QStringLiteral(", "));
+           }())
+        << "\n";
+    for (const QString &fault : source.faults)
+        out << "  too few ratings, no rewrite to explain it: " << fault << "\n";
+
+    const int reached = itemsFinishedWithin(medianSeconds, TimeLimitSeconds);
     double total = 0;
     for (double s : medianSeconds)
         total += s;
-    out << "The average adult's time for all ninety items (median seconds): " << QString::number(total / 60.0, 'f', 1)
-        << " minutes of 45\n";
-    // Most of the last items are beyond the average adult, so what matters
-    // is what the limit costs them: taken in order at those times, how far
-    // they get, and what the items they never reach would have earned.
-    const int reached = itemsFinishedWithin(medianSeconds, 45 * 60.0);
-    out << "Working in order at those times, the average adult finishes " << reached
-        << " items in 45 minutes; the items after them would have earned "
-        << QString::number(scoreBeyond(medianLevels, reached, AverageAdultYears), 'f', 1) << " more\n";
+    out << "\nThe average adult's time for all ninety items (earlier median seconds): " << figure(total / 60.0)
+        << " minutes of 45; in order, they finish " << reached << " items, and the items after them would have "
+        << "earned " << figure(scoreBeyond(medianLevels, reached, AverageAdultYears, floors)) << " more\n";
 
     out << "\nItems out of order (more than 2 years from the level the table credits, or more than 1.5 years "
-           "below an earlier item):\n";
+           "below an earlier item), on the "
+        << (source.fromPanel ? "panel's" : "earlier sheets'") << " levels:\n";
     double highest = 0;
     int outOfOrder = 0;
     for (int k = 1; k <= 90; ++k) {
-        const double level = medianLevels[size_t(k - 1)];
+        const double level = source.levels[size_t(k - 1)] > 0 ? source.levels[size_t(k - 1)] : bank[size_t(k - 1)].level;
         const double target = targetLevel(k);
         QStringList why;
         if (std::abs(level - target) > 2.0)
@@ -113,20 +265,21 @@ int main(int argc, char **argv)
         highest = std::max(highest, level);
         if (!why.isEmpty()) {
             ++outOfOrder;
-            out << "  " << k << ": level " << QString::number(level, 'f', 1) << " (" << why.join(QStringLiteral("; "))
-                << ")\n";
+            out << "  " << k << ": level " << figure(level) << " (" << why.join(QStringLiteral("; ")) << ")\n";
         }
     }
     if (!outOfOrder)
         out << "  none\n";
 
-    out << "\nRows whose level is not the raters' median:\n";
+    out << "\nRows whose level is not the " << (source.fromPanel ? "panel's" : "earlier raters'") << " median:\n";
     int stale = 0;
-    for (int k = 1; k <= 90; ++k)
-        if (std::abs(bank[size_t(k - 1)].level - medianLevels[size_t(k - 1)]) > 0.05) {
+    for (int k = 1; k <= 90; ++k) {
+        const double m = source.levels[size_t(k - 1)];
+        if (m > 0 && std::abs(bank[size_t(k - 1)].level - m) > 0.05) {
             ++stale;
-            out << "  " << k << ": row " << bank[size_t(k - 1)].level << ", median " << medianLevels[size_t(k - 1)] << "\n";
+            out << "  " << k << ": row " << bank[size_t(k - 1)].level << ", median " << m << "\n";
         }
+    }
     if (!stale)
         out << "  none\n";
 
@@ -145,6 +298,8 @@ int main(int argc, char **argv)
     };
     out << "\nRaters' own answers that differ from the key:\n";
     int differ = 0;
+    for (const PanelSheet &s : panel)
+        differ += printDisagreements(s.rater, s.answers);
     for (const RatingSheet &s : sheets)
         differ += printDisagreements(s.rater, s.answers);
     if (!differ)
@@ -165,7 +320,12 @@ int main(int argc, char **argv)
             << (unsolved.isEmpty() ? QStringLiteral("none") : unsolved.join(u", ")) << "\n";
     }
     // An aim missed is a finding about the bank, printed above; a row that
-    // does not keep its raters' median is a fault in the data.
-    out << "\n" << (met ? "Every aim is met." : "Not every aim is met.") << "\n";
-    return stale ? 1 : 0;
+    // does not keep its median, or a question short of ratings, is a fault
+    // in the data.
+    out << "\n"
+        << (int(whole.size()) < PanelMinimum ? "The aims wait for the fresh panel."
+            : panelMet                      ? "Every aim is met on the fresh panel."
+                                            : "Not every aim is met on the fresh panel.")
+        << "\n";
+    return stale || !source.faults.isEmpty() ? 1 : 0;
 }

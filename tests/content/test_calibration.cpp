@@ -1,8 +1,11 @@
 // The bank measures what the mental-age table credits: from the raters'
-// sheets, the levels kept on the rows, and the scores they lead to.
+// sheets, the levels kept on the rows, the model of a real taker (guessing
+// and the 45-minute limit), and the aims held on the fresh panel's sheets.
 
 #include <QtTest>
 #include <algorithm>
+#include <functional>
+#include <optional>
 
 #include "calibration/calibration.h"
 #include "content/question_bank.h"
@@ -22,6 +25,51 @@ std::vector<RatingSheet> sheets()
     return all;
 }
 
+// The fresh panel lives beside the earlier sheets.
+QString panelFolder()
+{
+    return QStringLiteral(QORVANEL_RATINGS_DIR "/../panel");
+}
+
+std::vector<PanelSheet> panelSheets()
+{
+    std::vector<PanelSheet> all;
+    QString error;
+    if (!readPanelSheets(panelFolder(), all, &error))
+        qFatal("%s", qPrintable(error));
+    return all;
+}
+
+// Writes `text` to `name` in `dir` and returns the path.
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &text)
+{
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        qFatal("cannot write %s", qPrintable(path));
+    f.write(text);
+    return path;
+}
+
+// A panel sheet's text: the header, then one line for each question
+// `line(q)` gives (an empty line leaves the question out).
+QByteArray panelText(const std::function<QString(int)> &line)
+{
+    QString text = QStringLiteral("# a rater's comment\n") + PanelHeader + u'\n';
+    for (int q = 1; q <= 90; ++q) {
+        const QString l = line(q);
+        if (!l.isEmpty())
+            text += l + u'\n';
+    }
+    return text.toUtf8();
+}
+
+// The answer a rater who agrees with the key writes.
+QString keyedAnswer(int question)
+{
+    return keyOf(questionBank()[size_t(question - 1)]);
+}
+
 std::vector<double> bankLevels()
 {
     std::vector<double> levels;
@@ -37,17 +85,21 @@ class TestCalibration : public QObject {
 private slots:
     void everyRowKeepsTheRatersMedian()
     {
-        // A sheet may leave out a question rewritten after its rating; every
-        // question as it stands has at least three independent ratings.
-        const std::vector<RatingSheet> all = sheets();
-        for (size_t i = 0; i < 90; ++i) {
-            const auto raters = std::count_if(all.begin(), all.end(), [i](const RatingSheet &s) { return s.rates(i); });
-            QVERIFY2(raters >= 3, qPrintable(QStringLiteral("question %1: %2 raters").arg(i + 1).arg(raters)));
-        }
-        const std::vector<double> levels = medians(all).levels;
+        // Until the fresh panel has three whole-bank sheets, a row keeps the
+        // median of the earlier sheets, every question as it stands rated
+        // by at least three of them; a question whose every rating was
+        // retired by a rewrite (kept on its sheet as a record) awaits the
+        // panel. From then on, every row keeps the panel's median level.
+        const LevelSource source = levelSource(sheets(), panelSheets());
+        QVERIFY2(source.faults.isEmpty(), qPrintable(source.faults.join(u'\n')));
         for (const QuestionScreen &q : questionBank()) {
-            const double m = levels[size_t(q.number - 1)];
-            QVERIFY2(qAbs(q.level - m) < 0.051,
+            const size_t i = size_t(q.number - 1);
+            if (source.awaitingPanel.contains(q.number)) {
+                QVERIFY(!source.fromPanel && source.raters[i] == 0 && source.retired[i] > 0);
+                continue;
+            }
+            const double m = source.levels[i];
+            QVERIFY2(m > 0 && qAbs(q.level - m) < 0.051,
                      qPrintable(QStringLiteral("question %1: row %2, median %3").arg(q.number).arg(q.level).arg(m)));
         }
     }
@@ -55,24 +107,45 @@ private slots:
     void theReferencePeopleScoreWhatTheTableIntends_data()
     {
         QTest::addColumn<int>("person");
-        for (int i = 0; i < int(referencePeople().size()); ++i)
-            QTest::newRow(qPrintable(referencePeople()[size_t(i)].name)) << i;
+        for (int i = 0; i < int(panelPeople().size()); ++i)
+            QTest::newRow(qPrintable(panelPeople()[size_t(i)].column)) << i;
     }
 
     void theReferencePeopleScoreWhatTheTableIntends()
     {
+        // On the fresh panel's sheets, by the direct method: each whole-bank
+        // rater's probabilities summed over what the person reaches in 45
+        // minutes, the median of the raters within the person's aim.
         QFETCH(int, person);
-        const ReferencePerson &p = referencePeople()[size_t(person)];
-        const double raw = expectedScore(bankLevels(), p.mentalAgeYears);
-        QVERIFY2(raw >= p.aimLow && raw <= p.aimHigh,
-                 qPrintable(QStringLiteral("%1: %2, aim %3-%4").arg(p.name).arg(raw).arg(p.aimLow).arg(p.aimHigh)));
+        const std::vector<PanelSheet> panel = panelSheets();
+        const std::vector<const PanelSheet *> whole = wholeBankSheets(panel);
+        if (int(whole.size()) < PanelMinimum)
+            QSKIP(qPrintable(QStringLiteral("calibration/panel/ holds %1 whole-bank sheets; the aims are held once it "
+                                            "holds %2")
+                                 .arg(whole.size())
+                                 .arg(PanelMinimum)));
+        const ReferencePerson &p = panelPeople()[size_t(person)];
+        std::vector<double> scores;
+        QStringList each;
+        for (const PanelSheet *s : whole) {
+            scores.push_back(directScore(*s, size_t(person)).score);
+            each << QStringLiteral("%1 %2").arg(s->rater).arg(scores.back(), 0, 'f', 1);
+        }
+        const double raw = median(scores);
+        QVERIFY2(p.meets(raw), qPrintable(QStringLiteral("%1: median %2, aim %3-%4 (%5)")
+                                              .arg(p.name)
+                                              .arg(raw, 0, 'f', 1)
+                                              .arg(p.aimLow)
+                                              .arg(p.aimHigh)
+                                              .arg(each.join(QStringLiteral(", ")))));
     }
 
     void theAverageAdultIsToldAboutOneHundred()
     {
-        // Scored by the table at the age cap, the average adult's expected
-        // count gives 100, give or take the tolerance of the aim.
-        const double adult = expectedScore(bankLevels(), AverageAdultYears);
+        // The rows' levels through the earlier model (no guessing, all
+        // ninety reached): scored by the table at the age cap, the average
+        // adult's expected count gives 100, give or take five.
+        const double adult = untimedScoreWithoutGuessing(bankLevels(), AverageAdultYears);
         QVERIFY2(qAbs(tableQuotient(adult, 400) - 100) <= 5, qPrintable(QString::number(adult)));
     }
 
@@ -93,10 +166,181 @@ private slots:
         QFETCH(int, ageMonths);
         QFETCH(int, quotient);
         QCOMPARE(tableQuotient(raw, ageMonths), quotient);
-        // Half pass at the item's level; more above it, fewer below.
-        QCOMPARE(passChance(12.0, 12.0), 0.5);
-        QVERIFY(passChance(13.0, 12.0) > 0.7 && passChance(11.0, 12.0) < 0.3);
+        // Half solve at the item's level; more above it, fewer below.
+        QCOMPARE(solveChance(12.0, 12.0), 0.5);
+        QVERIFY(solveChance(13.0, 12.0) > 0.7 && solveChance(11.0, 12.0) < 0.3);
         QCOMPARE(targetLevel(46), 187.0 / 12.0);
+    }
+
+    void theGuessingFloor_data()
+    {
+        QTest::addColumn<int>("question");
+        QTest::addColumn<double>("rated"); // negative: no lure rated
+        QTest::addColumn<double>("floor");
+        QTest::newRow("a typed item has no floor") << 3 << -1.0 << 0.0;
+        QTest::newRow("a typed item with a guess rated has none either") << 3 << 0.1 << 0.0;
+        QTest::newRow("five options, no lure rated") << 1 << -1.0 << 0.2;
+        QTest::newRow("five options, a lure draws the guessers") << 1 << 0.05 << 0.05;
+        QTest::newRow("five options, a guess above one in five is not a guess") << 1 << 0.5 << 0.2;
+        QTest::newRow("four options") << 10 << -1.0 << 0.25;
+        QTest::newRow("three sentences") << 15 << -1.0 << 1.0 / 3.0;
+        QTest::newRow("true or false") << 6 << -1.0 << 0.5;
+        QTest::newRow("a figure's five letters") << 27 << -1.0 << 0.2;
+    }
+
+    void theGuessingFloor()
+    {
+        QFETCH(int, question);
+        QFETCH(double, rated);
+        QFETCH(double, floor);
+        const QuestionScreen &q = questionBank()[size_t(question - 1)];
+        const double g = guessFloor(q, rated < 0 ? std::nullopt : std::optional<double>(rated));
+        QVERIFY2(qAbs(g - floor) < 1e-12, qPrintable(QString::number(g)));
+        // Far below the item's level a person earns the floor and no more;
+        // far above it, nearly every time; at the level, half the way between.
+        QVERIFY(qAbs(passChance(8.0, 30.0, g) - g) < 1e-6);
+        QVERIFY(passChance(30.0, 8.0, g) > 0.999);
+        QVERIFY(qAbs(passChance(15.0, 15.0, g) - (g + (1 - g) / 2)) < 1e-12);
+    }
+
+    void aPersonWhoRunsOutOfTimeEarnsNothingAfterTheLimit_data()
+    {
+        // Three items of 60 seconds each for the average adult: one sure,
+        // one even, one the person can only guess at one in five.
+        QTest::addColumn<double>("pace");
+        QTest::addColumn<double>("limit");
+        QTest::addColumn<int>("reached");
+        QTest::addColumn<double>("score");
+        QTest::newRow("the guess lies past the limit") << 1.0 << 150.0 << 2 << 1.5;
+        QTest::newRow("twice as fast: all three") << 0.5 << 150.0 << 3 << 1.7;
+        QTest::newRow("twice as slow: the first only") << 2.0 << 150.0 << 1 << 1.0;
+        QTest::newRow("not even the first") << 1.0 << 59.0 << 0 << 0.0;
+        QTest::newRow("the limit met exactly") << 1.0 << 180.0 << 3 << 1.7;
+    }
+
+    void aPersonWhoRunsOutOfTimeEarnsNothingAfterTheLimit()
+    {
+        QFETCH(double, pace);
+        QFETCH(double, limit);
+        QFETCH(int, reached);
+        QFETCH(double, score);
+        const TimedScore timed = scoreWithin({1.0, 0.5, 0.2}, {60, 60, 60}, pace, limit);
+        QCOMPARE(timed.reached, reached);
+        QVERIFY2(qAbs(timed.score - score) < 1e-12, qPrintable(QString::number(timed.score)));
+    }
+
+    void eachPersonWorksAtTheirOwnPace()
+    {
+        // The time on an item scales with the average adult's mental age
+        // over the person's: the average adult at the median times, the
+        // abler faster, the weaker slower.
+        const auto pace = [](const char *column) {
+            for (const ReferencePerson &p : panelPeople())
+                if (p.column == QLatin1String(column))
+                    return p.pace();
+            return 0.0;
+        };
+        QCOMPARE(pace("adult100"), 1.0);
+        QVERIFY(qAbs(pace("adult130") - AverageAdultYears / (1.3 * 15.5)) < 1e-12);
+        QVERIFY(qAbs(pace("adult85") - AverageAdultYears / (0.85 * 15.5)) < 1e-12);
+        QVERIFY(qAbs(pace("age14") - AverageAdultYears / 14.0) < 1e-12);
+        // Ninety items of 30 seconds fill the 45 minutes at the average
+        // adult's pace; the adult of quotient 85 reaches 76 of them, the
+        // adult of quotient 130 all ninety. Through the levels, the
+        // unreached guesses of a five-option item are lost too.
+        const std::vector<double> seconds(90, 30.0);
+        QCOMPARE(itemsFinishedWithin(seconds, TimeLimitSeconds, pace("adult100")), 90);
+        QCOMPARE(itemsFinishedWithin(seconds, TimeLimitSeconds, pace("adult85")), 76);
+        QCOMPARE(itemsFinishedWithin(seconds, TimeLimitSeconds, pace("adult130")), 90);
+        const ReferencePerson &weak = panelPeople()[1];
+        QCOMPARE(weak.column, QStringLiteral("adult85"));
+        const TimedScore guessing = levelScore(std::vector<double>(90, 40.0), std::vector<double>(90, 0.2), seconds, weak);
+        QCOMPARE(guessing.reached, 76);
+        QVERIFY(qAbs(guessing.score - 76 * 0.2) < 1e-6);
+    }
+
+    void thePanelPeopleAreTheOnesTheTestIsFor()
+    {
+        // Five people with aims, in the panel sheet's column order; the
+        // children below thirteen stay as lines for information only.
+        QStringList columns;
+        for (const ReferencePerson &p : panelPeople()) {
+            QVERIFY(p.hasAim());
+            columns << p.column;
+        }
+        QCOMPARE(PanelHeader.split(u'\t').mid(1, 5), columns);
+        int withoutAim = 0;
+        for (const ReferencePerson &p : referencePeople())
+            withoutAim += !p.hasAim();
+        QCOMPARE(withoutAim, 2);
+        // The aims: 38 +- 4, 34 +- 3, 46 +- 3, 59 +- 3, 72 +- 4.
+        const QList<std::pair<int, int>> aims = {{34, 42}, {31, 37}, {43, 49}, {56, 62}, {68, 76}};
+        for (size_t i = 0; i < panelPeople().size(); ++i)
+            QCOMPARE(std::pair(panelPeople()[i].aimLow, panelPeople()[i].aimHigh), aims.at(qsizetype(i)));
+    }
+
+    void aPanelSheetIsReadAndScoredDirectly()
+    {
+        // A whole-bank sheet where every probability is 0.5 except the
+        // adult of quotient 130's (0.9), 30 seconds an item.
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, QStringLiteral("rater.tsv"), panelText([](int q) {
+            return QStringLiteral("%1\t0.5\t0.5\t0.5\t0.5\t0.9\t15\t30\t%2\t%3\tnote").arg(q).arg(q == 1 ? "0.1" : "")
+                .arg(keyedAnswer(q));
+        }));
+        PanelSheet sheet;
+        QString error;
+        QVERIFY2(readPanelSheet(path, sheet, &error), qPrintable(error));
+        QVERIFY(sheet.ratesWholeBank());
+        QCOMPARE(sheet.answers.value(3), QStringLiteral("raíces"));
+        QCOMPARE(sheet.guesses[0], std::optional<double>(0.1));
+        QCOMPARE(sheet.floors()[0], 0.1);
+        QCOMPARE(sheet.floors()[1], 0.2);
+        QCOMPARE(sheet.floors()[2], 0.0);
+        // Columns as the header names them: age14 first, adult130 last.
+        QCOMPARE(directScore(sheet, 4).score, 81.0);
+        QCOMPARE(directScore(sheet, 4).reached, 90);
+        QCOMPARE(directScore(sheet, 1).reached, 76);
+        QCOMPARE(directScore(sheet, 1).score, 38.0);
+        // A sheet that leaves a question out is read, but is not whole.
+        const QString partialPath = writeFile(dir, QStringLiteral("partial.tsv"), panelText([](int q) {
+            return q == 50 ? QString()
+                           : QStringLiteral("%1\t0.5\t0.5\t0.5\t0.5\t0.5\t15\t30\t\t%2").arg(q).arg(keyedAnswer(q));
+        }));
+        PanelSheet partial;
+        QVERIFY2(readPanelSheet(partialPath, partial, &error), qPrintable(error));
+        QCOMPARE(partial.ratedCount(), 89);
+        QVERIFY(!partial.ratesWholeBank());
+        std::vector<PanelSheet> both = {sheet, partial};
+        QCOMPARE(int(wholeBankSheets(both).size()), 1);
+        QCOMPARE(panelLevels(both)[49], 15.0);
+    }
+
+    void aKeptRecordCountsInNoMedian()
+    {
+        // A rating retired by a rewrite stays on its sheet as a record; the
+        // sheet then rates the question no more.
+        QTemporaryDir dir;
+        const QString path = writeFile(dir, QStringLiteral("kept.tsv"),
+                                       "# comment\n1\t8.0\t10\tleer\t\n#retired in the rewrite of 2\t2\t9.5\t12\talegre\tnote\n");
+        RatingSheet sheet;
+        QString error;
+        QVERIFY2(readSheet(path, sheet, &error), qPrintable(error));
+        QVERIFY(sheet.rates(0) && !sheet.rates(1));
+        QCOMPARE(int(sheet.retired.size()), 1);
+        QCOMPARE(sheet.retired[0].question, 2);
+        QCOMPARE(sheet.retired[0].level, 9.5);
+        QCOMPARE(sheet.retired[0].retiredBy, QStringLiteral("in the rewrite of 2"));
+        // Three sheets like it: question 2 awaits the panel, and question 3,
+        // never rated at all, is a fault no rewrite explains.
+        const std::vector<RatingSheet> three = {sheet, sheet, sheet};
+        const LevelSource source = levelSource(three, {});
+        QVERIFY(!source.fromPanel);
+        QCOMPARE(source.levels[0], 8.0);
+        QCOMPARE(source.awaitingPanel, QList<int>{2});
+        QCOMPARE(source.retired[1], 3);
+        QCOMPARE(int(source.faults.size()), 88);
+        QVERIFY(source.faults.first().startsWith(QStringLiteral("question 3:")));
     }
 
     void randomClickingEarnsAboutThirteen()
@@ -212,32 +456,49 @@ private slots:
 
     void aMalformedSheetIsRefused_data()
     {
-        QTest::addColumn<bool>("rating");
+        QTest::addColumn<int>("kind"); // 0 rating, 1 solving, 2 panel
         QTest::addColumn<QByteArray>("text");
-        QTest::newRow("a rating with a word for its level") << true << QByteArray("# comment\n1\t8.0\t10\tleer\n2\tocho\t10\talegre\n");
-        QTest::newRow("a solving without an answer") << false << QByteArray("# comment\n1\tleer\tnote\n2\t\tnote\n");
-        QTest::newRow("a solving of question 91") << false << QByteArray("# comment\n1\tleer\n91\tleer\n");
+        QTest::addColumn<QString>("where"); // in the message
+        QTest::newRow("a rating with a word for its level") << 0 << QByteArray("# comment\n1\t8.0\t10\tleer\n2\tocho\t10\talegre\n") << ":3:";
+        QTest::newRow("a kept record without its rating") << 0 << QByteArray("# comment\n1\t8.0\t10\tleer\n#retired by a rewrite\t2\n") << ":3:";
+        QTest::newRow("a solving without an answer") << 1 << QByteArray("# comment\n1\tleer\tnote\n2\t\tnote\n") << ":3:";
+        QTest::newRow("a solving of question 91") << 1 << QByteArray("# comment\n1\tleer\n91\tleer\n") << ":3:";
+        const QByteArray header = "# comment\n" + PanelHeader.toUtf8() + "\n";
+        const QByteArray good = "1\t0.6\t0.5\t0.7\t0.8\t0.9\t11\t8\t\tleer\tnote\n";
+        QTest::newRow("a panel sheet without its header") << 2 << QByteArray("# comment\n" + good) << ":2:";
+        QTest::newRow("a panel sheet with its columns in another order")
+            << 2 << QByteArray("# comment\nquestion\tlevel\tage14\n" + good) << ":2:";
+        QTest::newRow("a panel probability above 1") << 2 << header + good + "2\t0.6\t0.5\t1.7\t0.8\t0.9\t8\t8\t\talegre\t\n" << ":4:";
+        QTest::newRow("a panel probability with a decimal comma")
+            << 2 << header + good + "2\t0,6\t0.5\t0.7\t0.8\t0.9\t8\t8\t\talegre\t\n" << ":4:";
+        QTest::newRow("a panel question rated twice") << 2 << header + good + good << ":4:";
+        QTest::newRow("a panel guess above one in the options")
+            << 2 << header + good + "2\t0.6\t0.5\t0.7\t0.8\t0.9\t8\t8\t0.3\talegre\t\n" << ":4:";
+        QTest::newRow("a panel guess on a typed item") << 2 << header + good + "3\t0.6\t0.5\t0.7\t0.8\t0.9\t8\t8\t0.1\t27\t\n" << ":4:";
+        QTest::newRow("a panel line without the rater's answer")
+            << 2 << header + good + "2\t0.6\t0.5\t0.7\t0.8\t0.9\t8\t8\t\t\t\n" << ":4:";
+        QTest::newRow("a panel line with a cell missing") << 2 << header + good + "2\t0.6\t0.5\t0.7\t0.8\t8\t8\t\talegre\n" << ":4:";
     }
 
     void aMalformedSheetIsRefused()
     {
-        QFETCH(bool, rating);
+        QFETCH(int, kind);
         QFETCH(QByteArray, text);
+        QFETCH(QString, where);
         QTemporaryDir dir;
-        const QString path = dir.filePath(QStringLiteral("bad.tsv"));
-        QFile f(path);
-        QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(text);
-        f.close();
+        const QString path = writeFile(dir, QStringLiteral("bad.tsv"), text);
         QString error;
-        if (rating) {
+        if (kind == 0) {
             RatingSheet sheet;
             QVERIFY(!readSheet(path, sheet, &error));
-        } else {
+        } else if (kind == 1) {
             SolvingSheet sheet;
             QVERIFY(!readSolvingSheet(path, sheet, &error));
+        } else {
+            PanelSheet sheet;
+            QVERIFY(!readPanelSheet(path, sheet, &error));
         }
-        QVERIFY2(error.contains(QStringLiteral(":3:")), qPrintable(error));
+        QVERIFY2(error.contains(where), qPrintable(error));
     }
 };
 
