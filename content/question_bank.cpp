@@ -79,10 +79,11 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form8", .level = 9.5},
     // 30 - 3 x 7 = 9. Lures: 23 (only one notebook taken off), 10 (30 shared by 3). Target 8.9: two steps, a
-    // product then a difference. Level about 9.0; adult 12 s.
+    // product then a difference. Level about 9.0; adult 12 s. Prices in 'monedas', as in row 17: no currency
+    // of one country.
     {.number = 8, .screenName = "Form8", .caption = "PREGUNTA 8",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Tengo 30\u00A0euros y compro 3\u00A0cuadernos de 7\u00A0euros cada uno. ¿Cuántos euros me quedan? Escribe solo el número."},
+     .prompt = {"Tengo 30\u00A0monedas y compro 3\u00A0cuadernos que cuestan 7\u00A0monedas cada uno. ¿Cuántas monedas me quedan? Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form9", .level = 8.34},
     // UNA ARAÑA TIENE OCHO PATAS: true. Singular ARAÑA and plural PATAS cannot swap places, so only one
@@ -312,10 +313,10 @@ std::vector<QuestionScreen> makeBank()
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form37", .level = 13},
     // Pencil p and book p + 5 make 7, so 2p = 2, p = 1 and the book costs 6. The trap is 5 (book 5, pencil 2:
     // a difference of 3, not 5). Target 14.0: the quick answer is wrong and about half of adolescents check
-    // it. Level about 14.2; adult 20 s.
+    // it. Level about 14.2; adult 20 s. Prices in 'monedas', no currency of one country.
     {.number = 37, .screenName = "Form37", .caption = "PREGUNTA 37",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un libro y un lápiz cuestan juntos 7\u00A0euros. El libro cuesta 5\u00A0euros más que el lápiz. ¿Cuántos euros cuesta el libro? Escribe solo el número."},
+     .prompt = {"Un libro y un lápiz cuestan juntos 7\u00A0monedas. El libro cuesta 5\u00A0monedas más que el lápiz. ¿Cuántas monedas cuesta el libro? Escribe solo el número."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form38", .level = 14.5},
     // Facing west, a half turn leaves you facing east; from east, 45 degrees to the left is north-east. Lures:
@@ -446,17 +447,19 @@ std::vector<QuestionScreen> makeBank()
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form53", .level = 16.25},
     // Floor 1 to 3 is two flights in 30 s, 15 s a flight; 75 s is 5 flights, from floor 2 to floor 7. The traps
     // are 9 or 10 (10 s a floor, counting floors not flights: 7,5 more floors) and 5 (the flights, forgetting the
-    // start on floor 2). Target 16.8: a fencepost step plus a start offset. Level ~17.0; ~40 s.
+    // start on floor 2). Target 16.8: a fencepost step plus a start offset. Level ~17.0; ~40 s. 'A pie', said
+    // everywhere, where 'andando' was said in one region.
     {.number = 53, .screenName = "Form53", .caption = "PREGUNTA 53",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Tardo 30\u00A0segundos en subir andando del piso 1 al piso 3. Si empiezo en el piso 2 y subo al mismo ritmo, ¿en qué piso estaré al cabo de 75\u00A0segundos? Escribe solo el número del piso."},
+     .prompt = {"Tardo 30\u00A0segundos en subir a pie del piso 1 al piso 3. Si empiezo en el piso 2 y subo al mismo ritmo, ¿en qué piso estaré al cabo de 75\u00A0segundos? Escribe solo el número del piso."},
      .answerLiteral = "7 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form54", .level = 16.5},
-    // Per hour the tap fills 1/6 and tap-plus-drain 1/15, so the drain empties 1/6 - 1/15 = 1/10: 10 hours. The
-    // traps are 9 (15 - 6) and 21 (15 + 6). Target 17.0: a rate difference, not a sum; ~50 s.
+    // Per hour the pipe fills 1/6 and pipe-plus-drain 1/15, so the drain empties 1/6 - 1/15 = 1/10: 10 hours. The
+    // traps are 9 (15 - 6) and 21 (15 + 6). Target 17.0: a rate difference, not a sum; ~50 s. 'Tubería' and
+    // 'tanque' are said everywhere; 'grifo' and 'depósito' were words of one region.
     {.number = 54, .screenName = "Form54", .caption = "PREGUNTA 54",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Con el desagüe cerrado, un grifo llena un depósito en 6\u00A0horas; con el desagüe abierto, lo llena en 15\u00A0horas. ¿Cuántas horas tardaría el desagüe solo en vaciar el depósito lleno? Escribe solo el número."},
+     .prompt = {"Con el desagüe cerrado, una tubería llena un tanque en 6\u00A0horas; con el desagüe abierto, lo llena en 15\u00A0horas. ¿Cuántas horas tardaría el desagüe solo en vaciar el tanque lleno? Escribe solo el número."},
      .answerLiteral = "10", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form55", .level = 18.5},
     // With g daughters and b sons: Ana sees g - 1 sisters and b brothers, so b = g - 1; Luis sees g sisters and
@@ -563,10 +566,11 @@ std::vector<QuestionScreen> makeBank()
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form66", .level = 18.22},
     // 67 minutes after 12:00 it is 1:07: the minute hand stands at 7 x 6 = 42 degrees, the hour hand at
     // 30 + 67 x 0,5 = 33,5, so 8,5 degrees. Traps: 12 (the hour hand left on the 1), 3,5 (only its drift), 351,5
-    // (the larger angle, excluded by 'menor'). Target 19.1: four steps, the moving hour hand; ~90 s.
+    // (the larger angle, excluded by 'menor'). Target 19.1: four steps, the moving hour hand; ~90 s. The hands
+    // are 'manecillas', said everywhere ('agujas' in one region).
     {.number = 66, .screenName = "Form66", .caption = "PREGUNTA 66",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Son las doce en punto. Dentro de 67\u00A0minutos, ¿cuántos grados medirá el ángulo menor que forman las dos agujas del reloj? Escribe solo el número, con coma decimal si hace falta, por ejemplo 3,5."},
+     .prompt = {"Son las doce en punto. Dentro de 67\u00A0minutos, ¿cuántos grados medirá el ángulo menor que forman las dos manecillas del reloj? Escribe solo el número, con coma decimal si hace falta, por ejemplo 3,5."},
      .answerLiteral = "8,5", .answerTransform = AnswerTransform::None, .acceptButton = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67", .level = 20},
     // Each term adds itself written backwards: 13 + 31 = 44, 44 + 44 = 88, 88 + 88 = 176, 176 + 671 = 847,
@@ -581,10 +585,10 @@ std::vector<QuestionScreen> makeBank()
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "form68", .level = 19.97},
     // Pages 1-9 take 9 digits, 10-99 take 90 x 2 = 180, 100-416 are 317 pages x 3 = 951: 1140. Traps: 1248
     // (416 x 3), 1137 (316 three-digit pages, the fencepost), 1143 (318). Target 19.4: three ranges, each with a
-    // count to get right. Level ~19.4; ~90 s.
+    // count to get right. Level ~19.4; ~90 s. 'La página 25' keeps together by a no-break space.
     {.number = 68, .screenName = "form68", .caption = "PREGUNTA 68",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Para numerar todas las páginas de un libro, de la 1 a la 416, ¿cuántas cifras hay que escribir en total? (Por ejemplo, la página 25 lleva dos cifras.) Escribe solo el número, sin puntos."},
+     .prompt = {"Para numerar todas las páginas de un libro, de la 1 a la 416, ¿cuántas cifras hay que escribir en total? (Por ejemplo, la página\u00A025 lleva dos cifras.) Escribe solo el número, sin puntos."},
      .answerLiteral = "1140", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form69", .level = 19},
     // 'Procaz' means shameless, insolent: 'insolente'. Prolijo, próspero and precavido share its first
@@ -599,10 +603,11 @@ std::vector<QuestionScreen> makeBank()
     // Rain always wets the ground, so without wet ground there was no rain: wet ground is necessary for rain, not
     // sufficient (it may be wet for other reasons). Suficiente answers the quick reversal of the rule; ninguna
     // answers 'it may have other causes'; ambas cosas reads the rule as 'if and only if'; depende answers 'it
-    // depends on the weather'. Target 19.8: the converse of a conditional. Level ~19.6; ~40 s.
+    // depends on the weather'. Target 19.8: the converse of a conditional. Level ~19.6; ~40 s. The question
+    // names all five options, 'depende' last as a question of its own (it stood on its button alone before).
     {.number = 70, .screenName = "Form70", .caption = "PREGUNTA 70",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"Regla: «Siempre que llueve, el suelo se moja». Según esa regla, para que haya llovido, que el suelo esté mojado es una condición ¿necesaria, suficiente, ambas cosas o ninguna?"},
+     .prompt = {"Regla: «Siempre que llueve, el suelo se moja». Según esa regla, para que haya llovido, que el suelo esté mojado es una condición ¿necesaria, suficiente, ambas cosas o ninguna? ¿O depende?"},
      .options = {{"Command3", "suficiente"}, {"Command4", "ninguna"}, {"Command5", "ambas cosas"}, {"Command1", "depende"}, {"Command2", "necesaria"}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form71", .level = 18.93},
@@ -663,10 +668,11 @@ std::vector<QuestionScreen> makeBank()
     // Either Ana is married, and she looks at Pedro, who is not, or she is not, and Juan, who is married, looks
     // at her: so yes, whichever she is. 'No se puede saber' is the answer most adults give, stopping at the one
     // fact missing; 'No' answers the two pairs taken one at a time. Target 21.0: the case split that the
-    // question hides, against a strong pull to stop; ~45 s.
+    // question hides, against a strong pull to stop; ~45 s. 'Que no lo esté': the subjunctive the
+    // relative clause asks for.
     {.number = 77, .screenName = "Form77", .caption = "PREGUNTA 77",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::ThreeColumn,
-     .prompt = {"Juan mira a Ana, y Ana mira a Pedro. Juan está casado y Pedro no lo está; de Ana no se sabe. ¿Hay alguna persona casada que mire a otra que no lo está?"},
+     .prompt = {"Juan mira a Ana, y Ana mira a Pedro. Juan está casado y Pedro no lo está; de Ana no se sabe. ¿Hay alguna persona casada que mire a otra que no lo esté?"},
      .options = {{"Command3", "No."}, {"Command1", "Sí."}, {"Command2", "No se puede saber."}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form78", .level = 19.43},
@@ -674,28 +680,32 @@ std::vector<QuestionScreen> makeBank()
     // and the 4 cannot break it, whatever they hide (the rule says nothing of consonants). 'La A y el 4' is the
     // answer most adults give, matching the rule's words; 'Solo la A' forgets the contrapositive. Target 21.2: a
     // conditional to test by what would refute it, which only a small share of adults do unprompted; ~60 s.
+    // The cards are turned over ('dar la vuelta', said everywhere; 'volver' a card was said in one region),
+    // and the options answer the question's 'a qué tarjetas'.
     {.number = 78, .screenName = "Form78", .caption = "PREGUNTA 78",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::ThreeColumn,
-     .prompt = {"Cuatro tarjetas tienen una letra en una cara y un número en la otra. Se ven A, D, 4 y 7. ¿Qué tarjetas, y solo esas, hay que volver para saber con seguridad si se cumple la regla «Si una tarjeta tiene una vocal, en la otra cara tiene un número par»?"},
-     .options = {{"Command3", "Solo la A."}, {"Command2", "La A y el 4."}, {"Command1", "La A y el 7."}},
+     .prompt = {"Cuatro tarjetas tienen una letra en una cara y un número en la otra. Se ven A, D, 4 y 7. ¿A qué tarjetas, y solo a esas, hay que dar la vuelta para saber con seguridad si se cumple la regla «Si una tarjeta tiene una vocal, en la otra cara tiene un número par»?"},
+     .options = {{"Command3", "Solo a la A."}, {"Command2", "A la A y al 4."}, {"Command1", "A la A y al 7."}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79", .level = 19.09},
     // The hat moves with the water, so in the water the rower rows away from it for 10 minutes and back for as
     // long, whatever his speed: it is found 20 minutes after it fell, 1650 / 3 = 550 metres downstream. The traps
     // are 275 (the 10 minutes only) and the feeling that the rower's speed is missing. Target 21.3: the problem
-    // seen from the water, where the current drops out; ~90 s.
+    // seen from the water, where the current drops out; ~90 s. '¿A' keeps to 'cuántos' by a no-break space, so no
+    // line ends in it.
     {.number = 79, .screenName = "Form79", .caption = "PREGUNTA 79",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un remero sube un río a velocidad constante respecto al agua. Se le cae el sombrero, que flota, y tarda 10\u00A0minutos en notarlo; da la vuelta y lo alcanza. El agua avanza 1650\u00A0metros por hora. ¿A cuántos metros de donde cayó lo alcanza? Escribe solo el número."},
+     .prompt = {"Un remero sube un río a velocidad constante respecto al agua. Se le cae el sombrero, que flota, y tarda 10\u00A0minutos en notarlo; da la vuelta y lo alcanza. El agua avanza 1650\u00A0metros por hora. ¿A\u00A0cuántos metros de donde cayó lo alcanza? Escribe solo el número."},
      .answerLiteral = "550", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80", .level = 21.31},
     // The first lap takes out every even number; 52 is even, so the 1 stays again and the second lap leaves 1,
     // 5, 9, ..., 49 (13 people). The 49 stays, so the 1 goes out next: 9, 17, 25, 33, 41, 49, then 9, 25, 41, then
     // 41. The trap is 1 (starting the count again each lap, or the rule for a power of two); any slip in the
-    // bookkeeping gives another odd number. Target 21.6: five laps held without a miss; ~150 s.
+    // bookkeeping gives another odd number. Target 21.6: five laps held without a miss; ~150 s. The people stand
+    // 'en círculo', said everywhere ('corro' was a word of one region).
     {.number = 80, .screenName = "Form80", .caption = "PREGUNTA 80",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"En un corro hay 52\u00A0personas, numeradas del 1 al 52. La 1 se queda, la 2 sale, la 3 se queda, la 4 sale... y así, vuelta tras vuelta, saltando a las que salieron y sin volver a empezar la cuenta, hasta que queda una. ¿Qué número tiene? Escribe solo el número."},
+     .prompt = {"Hay 52\u00A0personas en círculo, numeradas del 1 al 52. La 1 se queda, la 2 sale, la 3 se queda, la 4 sale... y así, vuelta tras vuelta, saltando a las que salieron y sin volver a empezar la cuenta, hasta que queda una. ¿Qué número tiene? Escribe solo el número."},
      .answerLiteral = "41", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81", .level = 22.36},
     // Divisors pair up, d with n / d, except the root of a square: only the squares 1, 4, 9, ..., 100 have an odd
