@@ -31,14 +31,14 @@ QString figureDescription(Asset figure)
             "blancos en fila.");
     case Asset::Figure33:
         return QStringLiteral(
-            "Analogía de figuras: una P grande sin relleno, con un bloque arriba y la pata abajo a la izquierda, "
-            "es a una P pequeña negra con el bloque a la derecha y la pata saliendo hacia la izquierda por "
-            "arriba, como una L grande sin relleno, con la barra de pie y el pie abajo hacia la derecha, es a... "
-            "Opciones: a) una L pequeña negra con la barra de pie a la derecha y el pie abajo hacia la izquierda; "
-            "b) una L pequeña negra con la barra tumbada abajo y el pie subiendo por la derecha; c) una L grande "
-            "negra con la barra tumbada arriba y el pie bajando por la izquierda; d) una L pequeña negra con la "
-            "barra tumbada arriba y el pie bajando por la izquierda; e) una L pequeña sin relleno con la barra "
-            "tumbada arriba y el pie bajando por la izquierda.");
+            "Analogía de figuras: una P sin relleno, con un bloque arriba y la pata abajo a la izquierda, es a "
+            "una P negra del mismo tamaño con el bloque a la derecha y la pata saliendo hacia la izquierda por "
+            "arriba, como una L sin relleno, con la barra de pie y el pie abajo hacia la derecha, es a... "
+            "Opciones: a) una L negra con la barra de pie a la derecha y el pie abajo hacia la izquierda; b) una "
+            "L negra con la barra tumbada abajo y el pie subiendo por la derecha; c) una L negra con la barra de "
+            "pie a la derecha y el pie arriba hacia la izquierda; d) una L negra con la barra tumbada arriba y el "
+            "pie bajando por la izquierda; e) una L sin relleno con la barra tumbada arriba y el pie bajando por "
+            "la izquierda.");
     case Asset::Figure36:
         return QStringLiteral(
             "Analogía de figuras: un círculo grande con un cuadrado pequeño sin relleno dentro es a un cuadrado "

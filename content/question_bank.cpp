@@ -139,7 +139,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo,¿qué objeto no corresponde?"},
      .options = {{"Command4", "botella"}, {"Command3", "vaso"}, {"Command5", "taza"}, {"Command1", "colador"}, {"Command2", "jarra"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form15", .level = 9.82},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form15", .level = 9.94},
     // Toby is one of Luis's dogs and all of them are black, so Toby is black. Nothing is said about size, and
     // the facts do not say that every black dog belongs to Luis (that reverses the statement).
     {.number = 15, .screenName = "Form15", .caption = "PREGUNTA 15",
@@ -187,7 +187,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Cómo se llama a la persona que estudia científicamente las estrellas y los planetas?"},
      .options = {{"Command2", "astronauta"}, {"Command3", "astrólogo"}, {"Command1", "meteorólogo"}, {"Command4", "astrónomo"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 12.17},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 12.24},
     // 16, 25, 36 and 49 are squares (4 x 4, 5 x 5, 6 x 6, 7 x 7); 30 is not. Lures: 49 (the largest, far from the
     // others), 25 (the odd one read as 'ends in 5'; 30 is a multiple of 5 too). Target 11.2: the tables seen as
     // squares. Level about 11.4; adult 12 s.
@@ -361,14 +361,15 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué número falta en esta serie?  2,\u00A07,\u00A0__,\u00A016,\u00A025,\u00A041  Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form43", .level = 15.9},
-    // Silence, darkness and shadow are absences (of sound, of light); noise is a presence. Two words are about
-    // sound and two about light, so the senses do not single any out (they split two and two, no odd one);
-    // darkness and silence are the lures for those who pair opposites. Target 15.1: an abstract property.
-    // Level about 15.0; adult 20 s.
+    // Silence, darkness and stillness are absences (of sound, of light, of movement); heat is a presence (its
+    // absence is cold). Each word comes from a realm of its own, so no two pair up against the others (the
+    // earlier silencio, oscuridad, ruido, sombra split two about sound and two about light); two are masculine
+    // and two feminine, and no letter, length or ending singles one out. Target 15.1: an abstract property of
+    // what each word names. The level is the one of the row it replaced until the fresh panel rates it.
     {.number = 43, .screenName = "Form43", .caption = "PREGUNTA 43",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
      .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
-     .options = {{"Command2", "silencio"}, {"Command3", "oscuridad"}, {"Command1", "ruido"}, {"Command4", "sombra"}},
+     .options = {{"Command2", "silencio"}, {"Command3", "oscuridad"}, {"Command1", "calor"}, {"Command4", "quietud"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form44", .level = 14.5},
     // Pages 14 to 40 both count: 40 - 14 + 1 = 27. The trap is 26 (the plain difference, which counts the
@@ -426,7 +427,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Si el día después de pasado mañana es lunes, ¿dentro de cuántos días será sábado? Escribe solo el número."},
      .answerLiteral = "1 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form51", .level = 15.71},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form51", .level = 15.79},
     // Every contract creates obligations for at least one party: that is what makes it a contract. A term,
     // witnesses, notary and seal are common but not needed (a contract may run with no end date, and a spoken
     // agreement is a contract too): they answer 'what contracts usually have'. 'Firma' stood here once, and a
@@ -438,11 +439,13 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command4", "plazo"}, {"Command3", "testigos"}, {"Command5", "notario"}, {"Command2", "sello"}, {"Command1", "obligaciones"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form52", .level = 13.5},
-    // One machine makes 1 piece every 6 minutes, so 18 machines in 30 minutes make 18 x 5 = 90. The trap
-    // answers are 18 (the '6, 6, 6' pattern carried over) and 30. Target 16.6: two steps of proportion; ~40 s.
+    // Each of the 45 pairs of teams meets twice, home and away: 10 x 9 = 90 matches. The traps are 180 (each
+    // team's 18 matches counted for both teams of a match), 45 (one match a pair) and 100 (a team against
+    // itself). It replaces six machines making pieces, which row 48 asks as well. Target 16.6: the double count
+    // to see; ~40 s. The level is the one of the row it replaced until the fresh panel rates it.
     {.number = 52, .screenName = "Form52", .caption = "PREGUNTA 52",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Si 6\u00A0máquinas iguales hacen 6\u00A0piezas en 6\u00A0minutos, ¿cuántas piezas hacen 18 de esas máquinas en 30\u00A0minutos? Escribe solo el número."},
+     .prompt = {"En una liga de 10\u00A0equipos, cada equipo juega dos partidos contra cada uno de los demás: uno como local y otro como visitante. ¿Cuántos partidos se juegan en total en la liga? Escribe solo el número."},
      .answerLiteral = "90", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form53", .level = 16.25},
     // Floor 1 to 3 is two flights in 30 s, 15 s a flight; 75 s is 5 flights, from floor 2 to floor 7. The traps
@@ -497,7 +500,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que CONSPICUO?"},
      .options = {{"Command2", "sospechoso"}, {"Command1", "secreto"}, {"Command4", "prudente"}, {"Command3", "escaso"}, {"Command5", "ilustre"}},
      .countedOption = "Command5",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form59", .level = 19.47},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form59", .level = 19.53},
     // The five claims exclude each other, so at most one is true. If none were, all five would lie and the fifth
     // would be true: contradiction. So exactly one tells the truth (the fourth: four lie). Traps: 4 (the liars),
     // 0 (all false looks consistent at first) and 5. Target 17.8: three steps of self-reference. Level ~18.3; ~75 s.
@@ -515,7 +518,7 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command4", "magnífico"}, {"Command1", "municipal"}, {"Command2", "pobre"}, {"Command3", "débil"}, {"Command5", "mezquino"}},
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form61",
-     .opaquePrompt = true, .level = 18.94},
+     .opaquePrompt = true, .level = 19.02},
     // The squares 1, 4, 9, 16, 25, 36, 49 with their figures written backwards: 61, 52, 63, 94; next is 64
     // backwards, 46. 64 is the square not turned round, 18 and 81 skip a square, 49 repeats the last one.
     // Target 18.2: a rule hidden by a change of notation; ~45 s.
@@ -534,7 +537,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"TODOS\u00A0LO\u00A0SON es a ALGUNOS\u00A0NO\u00A0LO\u00A0SON como NINGUNO\u00A0LO\u00A0ES es a..."},
      .options = {{"Command3", "todos lo son"}, {"Command5", "algunos no lo son"}, {"Command2", "no todos lo son"}, {"Command4", "alguno lo es"}, {"Command1", "casi ninguno lo es"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form63", .level = 18.39},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form63", .level = 18.46},
     // 'Deletéreo' means deadly, harmful: 'nocivo'. Delicioso answers the look-alike 'delectable', volátil the
     // look-alike 'etéreo', borrable the look-alike 'deleble'. Target 18.6: a learned word known to few adults,
     // each lure a sound-alike. Level ~19.0; ~15 s.
@@ -553,15 +556,17 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Supón que ningún sabio es rico y que algunos ricos son nobles. ¿Qué se deduce con seguridad?"},
      .options = {{"Command4", "Algún sabio no es noble"}, {"Command5", "Ningún sabio es noble"}, {"Command3", "Algún noble es sabio"}, {"Command1", "Algún noble no es sabio"}, {"Command2", "No se deduce nada"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form65", .level = 19.27},
-    // 56 = 7 x 8, 30 = 5 x 6 and 110 = 10 x 11 are each the product of two consecutive numbers; 48 = 6 x 8 is
-    // not. The other ways to split them agree or split 2 : 2: 48 is also the only one a square less one (49 - 1)
-    // and the only multiple of 12; all four are even, and 3, 5 and 10 divide two each. Target 18.9: a hidden
-    // product to find in each; ~45 s.
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form65", .level = 19.35},
+    // 72 = 8 x 9, 30 = 5 x 6 and 90 = 9 x 10 are each the product of two consecutive numbers; 48 = 6 x 8 is
+    // not. All four have two figures (110, the only one with three, stood here before) and are multiples of 6;
+    // 4, 5, 8, 9, 10 and 12 divide two each, and two are above 50. What else singles one out singles out 48
+    // as well: the only square less one (49 - 1), the only one with an even sum of figures. Target 18.9: a
+    // hidden product to find in each; ~45 s. The level is the one of the row it replaced until the fresh
+    // panel rates it.
     {.number = 65, .screenName = "Form65", .caption = "PREGUNTA 65",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
      .prompt = {"En este grupo, ¿qué número no corresponde?"},
-     .options = {{"Command3", "56"}, {"Command1", "30"}, {"Command2", "48"}, {"Command4", "110"}},
+     .options = {{"Command3", "72"}, {"Command1", "30"}, {"Command2", "48"}, {"Command4", "90"}},
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form66", .level = 18.22},
     // 67 minutes after 12:00 it is 1:07: the minute hand stands at 7 x 6 = 42 degrees, the hour hand at
@@ -582,7 +587,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"13,\u00A044,\u00A088,\u00A0176,\u00A0847,\u00A01595,\u00A0...  ¿Cuál es el número siguiente en esta serie?"},
      .options = {{"Command2", "3190"}, {"Command4", "2442"}, {"Command5", "7546"}, {"Command1", "2343"}, {"Command3", "7456"}},
      .countedOption = "Command5",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "form68", .level = 19.97},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "form68", .level = 20.05},
     // Pages 1-9 take 9 digits, 10-99 take 90 x 2 = 180, 100-416 are 317 pages x 3 = 951: 1140. Traps: 1248
     // (416 x 3), 1137 (316 three-digit pages, the fencepost), 1143 (318). Target 19.4: three ranges, each with a
     // count to get right. Level ~19.4; ~90 s. 'La página 25' keeps together by a no-break space.
@@ -610,7 +615,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Regla: «Siempre que llueve, el suelo se moja». Según esa regla, para que haya llovido, que el suelo esté mojado es una condición ¿necesaria, suficiente, ambas cosas o ninguna? ¿O depende?"},
      .options = {{"Command3", "suficiente"}, {"Command4", "ninguna"}, {"Command5", "ambas cosas"}, {"Command1", "depende"}, {"Command2", "necesaria"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form71", .level = 18.93},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form71", .level = 19},
     // Each weighing has three outcomes (left heavier, right heavier, level), so it can cut the suspects to a
     // third: 243 -> 81 -> 27 -> 9 -> 3 -> 1, five weighings; four tell at most 3 x 3 x 3 x 3 = 81 coins apart. The
     // trap is 8 (halving, as if the coins left off the scale told nothing); 7 and 6 are slips in the halving.
@@ -620,14 +625,16 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Entre 243\u00A0monedas de aspecto igual hay una falsa, que pesa algo más que las otras. Con una balanza de dos platillos, sin pesas, ¿cuántas pesadas hacen falta como mínimo para encontrarla con seguridad? Escribe solo el número."},
      .answerLiteral = "5 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form72", .level = 19.97},
-    // If A is equal to, parallel to, different from or perpendicular to B, then B is so to A; 'múltiplo de' turns
-    // round (B is a divisor). Every other property splits them: reflexive and transitive (igual, paralelo,
-    // múltiplo) against neither (distinto, perpendicular); igual/distinto and paralelo/perpendicular pair as
-    // opposites. Target 20.2; ~40 s.
+    // Four relations carry over a chain: if A is greater than, before, inside or taller than B, and B than C,
+    // then A is so than C. The successor of the successor of 3 is 5, which is not the successor of 3: 'sucesor
+    // de' alone is not transitive. In every other property the five agree: none holds between a thing and
+    // itself, none holds both ways (the earlier five, igual, múltiplo, paralelo, distinto and perpendicular,
+    // split on transitivity as well as on the property meant). Target 20.2: a formal property to find and
+    // test; ~40 s. The level is the one of the row it replaced until the fresh panel rates it.
     {.number = 72, .screenName = "Form72", .caption = "PREGUNTA 72",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
      .prompt = {"En este grupo, ¿qué relación no corresponde?"},
-     .options = {{"Command4", "igual a"}, {"Command1", "múltiplo de"}, {"Command2", "paralelo a"}, {"Command3", "distinto de"}, {"Command5", "perpendicular a"}},
+     .options = {{"Command4", "mayor que"}, {"Command1", "sucesor de"}, {"Command2", "anterior a"}, {"Command3", "dentro de"}, {"Command5", "más alto que"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form73",
      .promptName = "E", .level = 19.25},
@@ -656,7 +663,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un código, 305 se escribe 496 y 81726 se escribe 37281. ¿Cómo se escribe 79873785 en ese código? Escribe solo las cifras, sin espacios."},
      .answerLiteral = "41262102", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 20.38},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 20.46},
     // The dry matter, 1 % of 400 = 4 kilos, does not change; after drying it is 2 % of the weight, so the
     // cucumbers weigh 4 / 0,02 = 200 kilos. The trap is 396 (taking 1 % of the weight away). Target 20.8: the
     // answer defies the first impression, and the step is to hold the dry part fixed; ~60 s.
@@ -664,7 +671,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Un montón de 400\u00A0kilos de pepinos tiene un 99\u00A0% de agua. Al secarse al sol pierden agua, y el agua pasa a ser el 98\u00A0% de su peso. ¿Cuántos kilos pesan ahora? Escribe solo el número."},
      .answerLiteral = "200", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form77", .level = 20.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form77", .level = 20.57},
     // Either Ana is married, and she looks at Pedro, who is not, or she is not, and Juan, who is married, looks
     // at her: so yes, whichever she is. 'No se puede saber' is the answer most adults give, stopping at the one
     // fact missing; 'No' answers the two pairs taken one at a time. Target 21.0: the case split that the
@@ -734,7 +741,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Cuando Ana tenga la edad que Luis tiene ahora, Luis tendrá 30\u00A0años. Hoy sus edades suman 42\u00A0años. ¿Cuántos años tenía Ana cuando Luis tenía la edad que ella tiene ahora? Escribe solo el número."},
      .answerLiteral = "12", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 20.32},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 20.4},
     {.number = 84, .screenName = "Form84", .caption = "PREGUNTA 84",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},

@@ -551,30 +551,29 @@ QImage figure32(qreal ratio)
                         dottedPolygon(7, 2, Shade::Dark)});
 }
 
-// The P and the L at the size of the small candidates.
-constexpr double Shrunk = 0.6;
-
-// Rules, three at once: the shape turns a quarter turn clockwise, shrinks
-// to about half its height, and the outline becomes solid black. The P has
-// no symmetry, so the pair shows a turn (not a mirror image) and which way.
-// d) the small black L turned clockwise: its bar lies along the top, its
-// foot hangs down on the left. a) is small and black but the mirror image
-// (bar standing on the right), b) small and black but turned the other way
-// (bar along the bottom, foot rising on the right), c) turned right and
-// black but still large, e) small and turned right but still an outline.
-// Level 13.2 years; about 22 seconds.
+// Rules, two at once: the shape turns a quarter turn clockwise and the
+// outline becomes solid black. The P has no symmetry, so the pair shows a
+// turn (not a mirror image) and which way; nothing changes size, so no
+// option rests on a difference of size alone (a shrink stood here before,
+// and the large and the small L differed in nothing else).
+// d) the black L turned clockwise: its bar lies along the top, its foot
+// hangs down on the left. a) is black but the mirror image (bar standing on
+// the right, foot to the left), b) black but turned the other way (bar along
+// the bottom, foot rising on the right), c) black but turned half round (bar
+// standing on the right, foot at the top to the left), e) turned right but
+// still an outline.
+// Level: the row's until the fresh panel rates it; about 18 seconds.
 QImage figure33(qreal ratio)
 {
-    const QList<QPointF> smallL = scaled(lShape(), Shrunk, {0, 0});
     return drawAnalogy(Asset::Figure33, ratio, {.termCell = 34, .choiceCell = 34},
                        {polygonDrawing(pShape(), Fill::Outline),
-                        polygonDrawing(scaled(pShape(), Shrunk, {0, 0}), Fill::Solid, Clockwise),
+                        polygonDrawing(pShape(), Fill::Solid, Clockwise),
                         polygonDrawing(lShape(), Fill::Outline)},
-                       {polygonDrawing(smallL, Fill::Solid, Mirrored),
-                        polygonDrawing(smallL, Fill::Solid, AntiClockwise),
+                       {polygonDrawing(lShape(), Fill::Solid, Mirrored),
+                        polygonDrawing(lShape(), Fill::Solid, AntiClockwise),
+                        polygonDrawing(lShape(), Fill::Solid, HalfTurn),
                         polygonDrawing(lShape(), Fill::Solid, Clockwise),
-                        polygonDrawing(smallL, Fill::Solid, Clockwise),
-                        polygonDrawing(smallL, Fill::Outline, Clockwise)});
+                        polygonDrawing(lShape(), Fill::Outline, Clockwise)});
 }
 
 // Rules, three at once: the large outer shape and the small inner one

@@ -164,7 +164,7 @@ private slots:
         QTest::newRow("figure32") << Asset::Figure32
                                   << QByteArray("f9cb07ccb3b24c72d2ee964d68686fdec670e2b110f865515c8ba54bc146ea1e");
         QTest::newRow("figure33") << Asset::Figure33
-                                  << QByteArray("ab896c2239ffa841f2a56e301b2b794da5d8f616ab34b189b585a970e76a2f38");
+                                  << QByteArray("213c153fb3ceaea52e2d5ae5ab87dcfbe1e7fa94bffbeca304423a04712f6763");
         QTest::newRow("figure36") << Asset::Figure36
                                   << QByteArray("e11532cd3823635629f20fd3e324095fa6b2a31efa267755e18cc5745bfee2eb");
         QTest::newRow("figure47") << Asset::Figure47
