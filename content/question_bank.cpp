@@ -687,12 +687,12 @@ std::vector<QuestionScreen> makeBank()
     // and the 4 cannot break it, whatever they hide (the rule says nothing of consonants). 'La A y el 4' is the
     // answer most adults give, matching the rule's words; 'Solo la A' forgets the contrapositive. Target 21.2: a
     // conditional to test by what would refute it, which only a small share of adults do unprompted; ~60 s.
-    // The cards are turned over ('dar la vuelta', said everywhere; 'volver' a card was said in one region),
-    // and the options answer the question's 'a qué tarjetas'.
+    // The cards are looked at from behind ('mirar por detrás', said everywhere; 'volver' a card was said in
+    // one region), which the options answer as they are, with no preposition to add.
     {.number = 78, .screenName = "Form78", .caption = "PREGUNTA 78",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::ThreeColumn,
-     .prompt = {"Cuatro tarjetas tienen una letra en una cara y un número en la otra. Se ven A, D, 4 y 7. ¿A qué tarjetas, y solo a esas, hay que dar la vuelta para saber con seguridad si se cumple la regla «Si una tarjeta tiene una vocal, en la otra cara tiene un número par»?"},
-     .options = {{"Command3", "Solo a la A."}, {"Command2", "A la A y al 4."}, {"Command1", "A la A y al 7."}},
+     .prompt = {"Cuatro tarjetas tienen una letra en una cara y un número en la otra. Se ven A, D, 4 y 7. ¿Qué tarjetas, y solo esas, hay que mirar por detrás para saber con seguridad si se cumple la regla «Si una tarjeta tiene una vocal, en la otra cara tiene un número par»?"},
+     .options = {{"Command3", "Solo la A."}, {"Command2", "La A y el 4."}, {"Command1", "La A y el 7."}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79", .level = 19.09},
     // The hat moves with the water, so in the water the rower rows away from it for 10 minutes and back for as
