@@ -155,7 +155,8 @@ double median(std::vector<double> values);
 // One fresh panel rater's sheet. Its first line that is not a comment is
 // the header, exactly PanelHeader; then one line a question, in any order,
 // each question at most once:
-//   question  1 to 90 (the lead turns the raters' item codes into numbers)
+//   question  1 to 90 (raters write an item's code; it becomes its number
+//             before the sheet is kept)
 //   age14     the probability, 0 to 1, that an average 14-year-old answers
 //             it correctly, guessing included, given the time it needs
 //   adult85   the same for an adult at the 16th percentile (quotient 85)

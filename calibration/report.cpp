@@ -203,7 +203,7 @@ int main(int argc, char **argv)
     out << "\nOn the median levels, linked as before: the earlier model (no guessing, all 90 reached), then this one:\n";
     for (const ReferencePerson &person : everyone) {
         const double raw = untimedScoreWithoutGuessing(medianLevels, person.mentalAgeYears);
-        out << "  " << qSetFieldWidth(42) << Qt::left << person.name << qSetFieldWidth(0) << figure(raw)
+        out << qSetFieldWidth(46) << Qt::left << person.name << qSetFieldWidth(0) << figure(raw)
             << "  (with guessing and the limit: " << figure(levelScore(medianLevels, floors, medianSeconds, person).score)
             << ", " << levelScore(medianLevels, floors, medianSeconds, person).reached << " items reached)\n";
     }
