@@ -19,18 +19,43 @@
 #include "components/nifto_meter.h"
 #include "components/picture_box.h"
 #include "components/text_label.h"
+#include "components/waiting_list.h"
 #include "content/question_bank.h"
 #include "screens/control_builder.h"
 #include "screens/screen_window.h"
 #include "screens/units.h"
 #include "screens/window_arrangement.h"
+#include "screens/window_facts.h"
 
 namespace qorvanel {
 
 QtHost::QtHost(ScreenCatalog catalog, EventSink &sink, QObject *parent)
-    : QObject(parent), m_catalog(std::move(catalog)), m_sink(sink)
+    : QObject(parent), m_catalog(std::move(catalog)), m_sink(sink), m_facts(new WindowFacts(this))
 {
     qApp->installEventFilter(this);
+    connect(m_facts, &WindowFacts::personPressed, this, &QtHost::personPressed);
+    connect(m_facts, &WindowFacts::personReleased, this, &QtHost::personReleased);
+    connect(m_facts, &WindowFacts::pointerCrossed, this, [this] {
+        if (m_buttonHeld && !m_facts->buttonDown())
+            personReleased();
+    });
+    connect(m_facts, &WindowFacts::frameChanged, this, [this](QWidget *w) {
+        auto *window = dynamic_cast<ScreenWindow *>(w);
+        if (window && window->arranged() && !m_ended && m_dispatchDepth == 0)
+            arrangeWindows();
+    });
+    connect(m_facts, &WindowFacts::placeApplied, this, &QtHost::placeApplied);
+    connect(m_facts, &WindowFacts::stackingChanged, this, &QtHost::stackingChanged);
+    // A window shaded or sent to one workspace would take a question out
+    // of reach: each comes back unshaded, on every workspace.
+    connect(m_facts, &WindowFacts::shaded, this, [this](QWidget *w) {
+        if (!m_ended)
+            m_facts->unshade(w);
+    });
+    connect(m_facts, &WindowFacts::leftOtherWorkspaces, this, [this](QWidget *w) {
+        if (!m_ended)
+            m_facts->keepOnEveryWorkspace(w);
+    });
 }
 
 QtHost::~QtHost()
@@ -38,6 +63,7 @@ QtHost::~QtHost()
     for (const QPointer<ScreenWindow> &w : std::as_const(m_screens))
         delete w.data();
     delete m_prepared.data();
+    delete m_list.data();
 }
 
 void QtHost::warmUp()
@@ -225,7 +251,12 @@ bool QtHost::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (!watched->isWidgetType())
         return false;
-    auto *window = dynamic_cast<ScreenWindow *>(static_cast<QWidget *>(watched)->window());
+    QWidget *topLevel = static_cast<QWidget *>(watched)->window();
+    // A press inside one of the program's windows is the person's act on
+    // that window, not a click on another's title.
+    if (type == QEvent::MouseButtonPress)
+        m_pressedIn = topLevel;
+    auto *window = dynamic_cast<ScreenWindow *>(topLevel);
     if (!window)
         return false;
     switch (type) {
@@ -254,7 +285,6 @@ void QtHost::bringToFront(ScreenWindow *window, bool alreadyInFront)
         window->activateWindow();
     if (window->arranged()) {
         m_front = window;
-        m_frontSince.start();
         prepareNext();
     }
     m_screensChanged = true;
@@ -297,25 +327,97 @@ QList<ScreenWindow *> QtHost::arrangedWindows() const
     return windows;
 }
 
+QList<QRect> QtHost::keptFree() const
+{
+    // The clock and "SALIR" stay free of every window while the test runs.
+    QList<QRect> rects;
+    for (const char *name : {"LedDisplay1", "LedDisplay2", "Command4"})
+        if (QWidget *w = control(QStringLiteral("MENTAL"), QString::fromLatin1(name)); w && w->isVisibleTo(w->window()))
+            rects << QRect(w->mapToGlobal(QPoint(0, 0)), w->size());
+    return rects;
+}
+
+WaitingList *QtHost::waitingList() const
+{
+    return m_list && m_list->isVisible() ? m_list.data() : nullptr;
+}
+
+void QtHost::placeWaitingList(const QList<ScreenWindow *> &waiting)
+{
+    QList<WaitingEntry> entries;
+    for (ScreenWindow *w : waiting)
+        if (const QuestionScreen *q = findQuestion(w->name()))
+            entries.append({w->name(), q->number});
+    if (entries.isEmpty()) {
+        if (m_list)
+            m_list->hide();
+        return;
+    }
+    ScreenWindow *main = m_screens.value(QStringLiteral("MENTAL"));
+    QScreen *display = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
+    if (!display)
+        return;
+    if (!m_list) {
+        // A panel of the desktop beside the main screen, which the window
+        // manager keeps above every window: no question covers it.
+        m_list = new WaitingList;
+        m_list->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
+                               | Qt::WindowDoesNotAcceptFocus);
+        m_list->setAttribute(Qt::WA_ShowWithoutActivating);
+        m_list->setAttribute(Qt::WA_X11DoNotAcceptFocus);
+        m_list->setFont(qFont(FontSpec{}));
+        if (QWidget *title = m_list->findChild<QWidget *>(QStringLiteral("waitingTitle")))
+            title->setFont(qFont({.points = 10}));
+        m_list->winId();
+        m_facts->makePanel(m_list);
+        connect(m_list, &WaitingList::chosen, this, [this](const QString &screen) { bringForward(screen); });
+    }
+    m_list->setEntries(entries);
+    // At the right of the desktop, in the room the main screen's layout
+    // leaves free there.
+    const QRect area = display->availableGeometry();
+    const QRect place(area.right() + 1 - WaitingList::PanelWidth, area.top(), WaitingList::PanelWidth,
+                      m_list->heightFor(area.height()));
+    if (m_list->geometry() != place)
+        m_list->setGeometry(place);
+    if (!m_list->isVisible())
+        m_list->show();
+}
+
 void QtHost::arrangeWindows(bool restack)
 {
     const QList<ScreenWindow *> windows = arrangedWindows();
-    if (windows.isEmpty())
+    if (windows.isEmpty()) {
+        placeWaitingList({});
         return;
+    }
     QScreen *screen = windows.first()->screen() ? windows.first()->screen() : QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // The front lost (the question in front answered): the newest open
+    // question comes forward, and is made active, so that typing goes on.
+    const bool frontLost = !m_front || m_front->unloading || !windows.contains(m_front.data());
+    ScreenWindow *front = frontLost ? windows.constLast() : m_front.data();
+    QList<ScreenWindow *> waiting = windows;
+    waiting.removeAll(front);
+    placeWaitingList(waiting);
+
     QList<ArrangedWindow> input;
     for (ScreenWindow *w : windows) {
         const QRect frame = w->frameGeometry();
+        int title = m_facts->titleHeight(w);
+        if (title < 0)
+            title = w->geometry().top() - frame.top();
         input.append({.name = w->name(),
                       .frame = frame.size(),
-                      .titleHeight = qMax(20, frame.height() - w->height()),
+                      .titleHeight = title,
                       .home = pixels(w->definition().rect).topLeft(),
                       .shelfSlot = w->shelfSlot});
     }
-    const QString front = m_front && !m_front->unloading ? m_front->name() : QString();
-    const Arrangement arrangement = qorvanel::arrangeWindows(screen->availableGeometry(), input, front);
+    const DesktopRoom room{.area = screen->availableGeometry(),
+                           .keepFree = keptFree(),
+                           .panel = waitingList() ? waitingList()->frameGeometry() : QRect()};
+    const Arrangement arrangement = qorvanel::arrangeWindows(room, input, front->name());
     // Raised again only when the order changed, or when something else came
     // over them (the main screen, a window given back after minimising):
     // every raise is a restack, and an expose, for the window manager.
@@ -324,36 +426,133 @@ void QtHost::arrangeWindows(bool restack)
         order << m_screens.value(place.name);
     const bool raise = restack || order != m_lastStacking;
     m_lastStacking = order;
-    ScreenWindow *inFront = nullptr;
+    m_raiseOrder.clear();
+    for (ScreenWindow *w : order)
+        m_raiseOrder.append(w);
+    m_awaitingPlace.removeAll(nullptr);
     for (const WindowPlace &place : arrangement.places) {
         ScreenWindow *w = m_screens.value(place.name);
         if (!w)
             continue;
-        if (place.shelfSlot >= 0)
-            w->shelfSlot = place.shelfSlot;
+        w->shelfSlot = place.shelfSlot >= 0 ? place.shelfSlot : w->shelfSlot;
         w->placed = place.position;
-        if (w->pos() != place.position)
+        // A window minimised or maximised is given back its state first
+        // (windowStateChanged()), and its place after.
+        if (w->pos() != place.position && w->windowState() == Qt::WindowNoState) {
             w->move(place.position);
-        // Bottom to top: each raise puts the window over the ones before.
-        if (raise)
-            w->raise();
-        inFront = w;
+            // Raised once the window manager has put it there: a window
+            // raised on its way would cover, for a moment or for good,
+            // the titles it is leaving.
+            if (m_facts->live() && !m_awaitingPlace.contains(w))
+                m_awaitingPlace.append(w);
+        }
     }
-    if (inFront)
-        m_front = inFront;
+    m_raisePending = m_raisePending || raise;
+    if (m_awaitingPlace.isEmpty())
+        raiseArranged();
+    m_front = front;
+    if (frontLost && front->isVisible()) {
+        front->activateWindow();
+        focusTextBox(front);
+        prepareNext();
+    }
 }
 
-void QtHost::scheduleArrangement(int delay)
+void QtHost::raiseArranged()
 {
-    if (!m_arrangeTimer) {
-        m_arrangeTimer = new QTimer(this);
-        m_arrangeTimer->setSingleShot(true);
-        connect(m_arrangeTimer, &QTimer::timeout, this, [this] {
-            if (!m_ended && m_dispatchDepth == 0)
-                arrangeWindows();
-        });
+    if (!std::exchange(m_raisePending, false))
+        return;
+    // The program restacks: the focus moves a manager makes upon it
+    // (xfwm4 focuses what is raised) are no person's.
+    m_personActed = false;
+    QList<QWidget *> order;
+    for (const QPointer<ScreenWindow> &w : std::as_const(m_raiseOrder))
+        if (w && m_screens.value(w->name()) == w && !w->unloading)
+            order << w.data();
+    m_facts->stack(order);
+}
+
+void QtHost::placeApplied(QWidget *window)
+{
+    auto *w = dynamic_cast<ScreenWindow *>(window);
+    if (!w || !m_awaitingPlace.removeAll(w))
+        return;
+    m_awaitingPlace.removeAll(nullptr);
+    if (m_awaitingPlace.isEmpty() && !m_ended)
+        raiseArranged();
+}
+
+void QtHost::stackingChanged(const QList<QWidget *> &bottomToTop)
+{
+    // Some managers restack the dialogs of a window by rules of their own
+    // (KWin, when one is dragged): the arrangement's order is put back.
+    if (m_ended || m_dispatchDepth > 0 || m_raisePending || !m_awaitingPlace.isEmpty() || m_buttonHeld)
+        return;
+    QList<QWidget *> wanted;
+    for (const QPointer<ScreenWindow> &w : std::as_const(m_raiseOrder))
+        if (w && bottomToTop.contains(w.data()))
+            wanted << w.data();
+    QList<QWidget *> seen;
+    for (QWidget *w : bottomToTop)
+        if (wanted.contains(w))
+            seen << w;
+    if (seen == wanted)
+        return;
+    if (m_restacksSince != m_pressSerial) {
+        m_restacksSince = m_pressSerial;
+        m_restacks = 0;
     }
-    m_arrangeTimer->start(delay);
+    if (++m_restacks > 3)
+        return;
+    m_raisePending = true;
+    raiseArranged();
+}
+
+void QtHost::personPressed(bool pointer)
+{
+    m_personActed = true;
+    ++m_pressSerial;
+    // Where it lands is known once the toolkit delivers it, if it lands in
+    // one of the program's windows (eventFilter()).
+    m_pressedIn = nullptr;
+    if (pointer)
+        m_buttonHeld = true;
+}
+
+void QtHost::personReleased()
+{
+    m_buttonHeld = false;
+    // A window dragged by its frame is let go: back to its place, and
+    // the stacking as the arrangement has it (a manager may restack the
+    // windows when a drag begins).
+    if (std::exchange(m_movedWhileHeld, false) && !m_ended && m_dispatchDepth == 0)
+        arrangeWindows(true);
+}
+
+bool QtHost::bringForward(const QString &screen)
+{
+    ScreenWindow *window = m_screens.value(screen);
+    if (m_ended || !window || window->unloading || !window->arranged())
+        return false;
+    if (window != m_front) {
+        m_frontBefore = m_front;
+        m_frontChangedAtPress = m_pressSerial;
+    }
+    // Whatever the window manager did to it: minimised, maximised,
+    // shaded, on another workspace.
+    if (window->windowState() != Qt::WindowNoState)
+        window->setWindowState(Qt::WindowNoState);
+    if (!window->isVisible())
+        window->show();
+    m_facts->unshade(window);
+    m_facts->keepOnEveryWorkspace(window);
+    m_front = window;
+    m_personActed = false;
+    arrangeWindows(true);
+    window->activateWindow();
+    focusTextBox(window);
+    prepareNext();
+    return true;
 }
 
 void QtHost::windowActivated(ScreenWindow *window)
@@ -361,24 +560,36 @@ void QtHost::windowActivated(ScreenWindow *window)
     if (m_ended || m_dispatchDepth > 0)
         return;
     if (window->arranged()) {
-        // Brought forward by the person (a click on its title on the shelf):
-        // it goes to its own place in front, the one it covered to the shelf.
         focusTextBox(window);
-        if (window == m_front)
+        if (window == m_front) {
+            m_personActed = false; // the press's activation: of the window in front
             return;
-        if (m_frontSince.isValid() && m_frontSince.elapsed() < m_focusGraceMilliseconds) {
-            // Just after a question came to the front, some window managers
-            // (xfwm4) hand the focus back to the window that had it: that
-            // is no person's doing, and the new question stays in front.
+        }
+        // Brought forward by the person (a click on its title on the shelf,
+        // or the manager's own switcher, a key): it goes to its own place in
+        // front, the one it covered to the shelf. An activation no press
+        // came before, or after a press inside another of the program's
+        // windows, is the window manager handing the focus about: the
+        // question in front stays there, and active.
+        const bool person = m_personActed && (!m_pressedIn || m_pressedIn == window);
+        if (!person) {
+            // Only the focus goes back: a restack here would have xfwm4,
+            // which focuses what is raised, hand the focus on again.
             QPointer<ScreenWindow> front = m_front;
             QTimer::singleShot(0, this, [front] {
-                if (front && !front->unloading)
+                if (front && !front->unloading && front->isVisible() && !front->isActiveWindow())
                     front->activateWindow();
             });
             return;
         }
+        m_frontBefore = m_front;
+        m_frontChangedAtPress = m_pressSerial;
         m_front = window;
-        scheduleArrangement(0);
+        m_personActed = false;
+        QTimer::singleShot(0, this, [this] {
+            if (!m_ended && m_dispatchDepth == 0)
+                arrangeWindows();
+        });
         return;
     }
     // The main screen came forward, by a click on its background or on
@@ -407,29 +618,52 @@ void QtHost::windowStateChanged(ScreenWindow *window)
     };
     if (window->windowState() == ownState(window))
         return;
+    // What the manager activates after a minimise is its own hand-back,
+    // whatever press asked for the minimise.
+    if (window->isMinimized())
+        m_personActed = false;
+    // The question in front minimised is no skip: it comes back in front,
+    // even where the manager has handed its activation on in the same
+    // gesture.
+    if (window->arranged() && window != m_front && window == m_frontBefore && m_frontChangedAtPress == m_pressSerial
+        && window->isMinimized()) {
+        m_front = window;
+    }
     QPointer<ScreenWindow> guard(window);
     QTimer::singleShot(0, this, [this, guard, ownState] {
         if (!guard || guard->unloading || m_ended || guard->windowState() == ownState(guard))
             return;
         guard->setWindowState(ownState(guard));
         guard->show();
-        if (guard->arranged()) {
-            m_front = guard.data();
+        if (!arrangedWindows().isEmpty())
             arrangeWindows(true);
+        if (guard == m_front)
             guard->activateWindow();
-        } else if (!arrangedWindows().isEmpty()) {
-            arrangeWindows(true);
-        }
     });
 }
 
 void QtHost::windowMoved(ScreenWindow *window)
 {
-    // Moved by the person: back to its place once the move is over, so that
-    // no title on the shelf stays covered.
-    if (m_ended || window->unloading)
+    if (m_ended || window->unloading || window->placed == QPoint(-1, -1) || window->pos() == window->placed
+        || window->windowState() != Qt::WindowNoState)
         return;
-    scheduleArrangement(MoveSettleMilliseconds);
+    // Moved by the person or the manager, not where the arrangement put
+    // it: back to its place, once the drag is over (the button up).
+    if (m_buttonHeld) {
+        m_movedWhileHeld = true;
+        return;
+    }
+    if (window->movesBackSince != m_pressSerial) {
+        window->movesBackSince = m_pressSerial;
+        window->movesBack = 0;
+    }
+    if (++window->movesBack > 3)
+        return;
+    if (m_dispatchDepth == 0)
+        QTimer::singleShot(0, this, [this] {
+            if (!m_ended && m_dispatchDepth == 0)
+                arrangeWindows();
+        });
 }
 
 bool QtHost::UnloadScreen(const QString &screen)
@@ -485,10 +719,14 @@ void QtHost::dispatch(ScreenWindow *window, const QString &control, EventType ty
     if (m_dispatchDepth == 0 && !m_ended)
         showPending();
     if (m_dispatchDepth == 0 && !m_ended) {
-        if (m_screens.isEmpty())
+        if (m_screens.isEmpty()) {
             EndProgram();
-        else if (std::exchange(m_screensChanged, false))
+        } else if (std::exchange(m_screensChanged, false)) {
+            // The program chose what stands in front: the manager's focus
+            // moves that follow are not the person's.
+            m_personActed = false;
             arrangeWindows(); // only after screens came or went: a tick moves nothing
+        }
     }
 }
 
@@ -670,6 +908,10 @@ void QtHost::EndProgram()
     m_pendingShows.clear();
     if (m_prepared)
         m_prepared->deleteLater();
+    if (m_list) {
+        m_list->hide();
+        m_list->deleteLater();
+    }
     emit programEnded();
     if (m_quitOnEnd)
         QCoreApplication::exit(0);

@@ -4,7 +4,6 @@
 // is the only code that knows about widget geometry, stacking, focus,
 // frames, timers and the event queue.
 
-#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 #include <QTimer>
@@ -21,6 +20,8 @@ class QWidget;
 namespace qorvanel {
 
 class ScreenWindow;
+class WaitingList;
+class WindowFacts;
 
 using ScreenCatalog = std::function<std::optional<ScreenDefinition>(QStringView name)>;
 
@@ -37,10 +38,6 @@ public:
     // tick themselves with fireTick(), so no real second ever counts.
     void setRealTime(bool real) { m_realTime = real; }
     bool realTime() const { return m_realTime; }
-    // How long after a question came to the front an activation of another
-    // one is taken for the window manager's, not the person's (tests that
-    // bring windows forward at once set 0).
-    void setFocusGrace(int milliseconds) { m_focusGraceMilliseconds = milliseconds; }
     bool hasEnded() const { return m_ended; }
     // Prepares, ahead of need, what the first question screen will use.
     void warmUp();
@@ -64,6 +61,14 @@ public:
     QStringList loadedScreens() const;
     // The lines printed on a screen's background, first to last.
     QStringList printedLines(const QString &screen) const;
+    // What the X server says (tests off it emit the facts themselves).
+    WindowFacts &facts() const { return *m_facts; }
+    // The list of waiting questions, while one waits.
+    WaitingList *waitingList() const;
+    // Brings a waiting question to the front and makes it active, however
+    // the window manager left its window: what a click on its entry in the
+    // list does.
+    bool bringForward(const QString &screen);
     // Delivers a timer's tick now, as the timer would; tests never wait.
     bool fireTick(const QString &screen, const QString &timer);
     int timerInterval(const QString &screen, const QString &timer) const;
@@ -91,26 +96,47 @@ private:
     void focusTextBox(ScreenWindow *window);
     QList<ScreenWindow *> arrangedWindows() const;
     void arrangeWindows(bool restack = false);
-    void scheduleArrangement(int delay);
+    void raiseArranged();
+    void placeWaitingList(const QList<ScreenWindow *> &waiting);
+    QList<QRect> keptFree() const;
     // What the person or the window manager did to a window.
     void windowActivated(ScreenWindow *window);
     void windowStateChanged(ScreenWindow *window);
     void windowMoved(ScreenWindow *window);
-    // A window dragged away goes back once it has been still this long.
-    static constexpr int MoveSettleMilliseconds = 300;
+    void placeApplied(QWidget *window);
+    void stackingChanged(const QList<QWidget *> &bottomToTop);
+    void personPressed(bool pointer);
+    void personReleased();
 
     ScreenCatalog m_catalog;
     EventSink &m_sink;
     QHash<QString, QPointer<ScreenWindow>> m_screens;
     QList<QPointer<ScreenWindow>> m_showOrder; // the arranged windows, oldest first
     QPointer<ScreenWindow> m_front;            // the arranged window in front
-    QPointer<QTimer> m_arrangeTimer;
-    QElapsedTimer m_frontSince; // since the window in front came there
-    int m_focusGraceMilliseconds = 120;
+    WindowFacts *m_facts;
+    QPointer<WaitingList> m_list;
+    // The person's presses since the program last chose what stands in
+    // front: only one lets a window the manager activates come forward.
+    bool m_personActed = false;
+    QPointer<QWidget> m_pressedIn; // the window of ours the press landed in, if any
+    int m_pressSerial = 0;         // counts the person's presses
+    bool m_buttonHeld = false;
+    bool m_movedWhileHeld = false; // a window dragged: put back when the button comes up
+    // The window in front before the person last brought another forward,
+    // and the press that did it: a minimise in the same gesture undoes it.
+    QPointer<ScreenWindow> m_frontBefore;
+    int m_frontChangedAtPress = -1;
+    QList<QPointer<ScreenWindow>> m_awaitingPlace; // moved, the manager has not yet said where
+    bool m_raisePending = false;
+    QList<QPointer<ScreenWindow>> m_raiseOrder; // bottom to top, raised once every move is applied
+    // Restacked again when the manager changed the order by itself, this
+    // many times since the person's last press: a manager that insists wins.
+    int m_restacks = 0;
+    int m_restacksSince = -1;
     QList<QPointer<ScreenWindow>> m_pendingShows; // shown by the running handler, not yet on the desktop
     QList<QPointer<ScreenWindow>> m_spareWindows; // unloaded by it, their windows still up
-    QPointer<ScreenWindow> m_prepared;
-    QList<ScreenWindow *> m_lastStacking; // the arranged windows as last raised, bottom to top            // the question after the one in front, built ahead
+    QPointer<ScreenWindow> m_prepared; // the question after the one in front, built ahead
+    QList<ScreenWindow *> m_lastStacking; // the arranged windows as last raised, bottom to top
     bool m_screensChanged = false; // since the windows were last arranged
     int m_dispatchDepth = 0;
     bool m_quitOnEnd = true;

@@ -14,31 +14,38 @@ QPoint clampedTo(const QRect &desktop, QPoint position, QSize frame)
     return {std::clamp(position.x(), desktop.left(), right), std::clamp(position.y(), desktop.top(), bottom)};
 }
 
-// The places of the shelf, column by column, each one title bar below the
-// one before: a window's body covers only the titles above and to the left
-// of its own, and each place stands above those, so every title strip stays
-// clear. No strip lies under `keepClear` (the windows at their own places).
-QList<QPoint> shelfPlaces(const QRect &desktop, QSize window, int titleHeight, const QRect &keepClear)
+// The places of the shelf, in the order they are given out: column by
+// column from the right (the side the window in front leaves free), each
+// place one title bar below the one before. Stacked from the left column
+// to the right and from the top down, a window's body covers only titles
+// to its right (the next column starts a title's width further on) or
+// above it, so every title strip on the shelf stays clear. No strip lies
+// under the window in front or under the panel, and no window covers what
+// must stay free.
+QList<QPoint> shelfPlaces(const DesktopRoom &room, QSize window, int titleHeight, const QRect &front)
 {
+    const QRect &area = room.area;
+    int firstColumn = area.right() + 1 - window.width();
+    if (!room.panel.isNull() && room.panel.left() > area.left() + TitleGrip)
+        firstColumn = std::min(firstColumn, room.panel.left() - TitleGrip);
+    const auto fits = [&](QPoint at) {
+        const QRect strip = titleStrip(at, titleHeight);
+        const QRect body(at, window);
+        return !strip.intersects(front) && !strip.intersects(room.panel)
+            && std::none_of(room.keepFree.begin(), room.keepFree.end(), [&](const QRect &r) { return body.intersects(r); });
+    };
     QList<QPoint> places;
-    for (int x = desktop.left(); x + window.width() <= desktop.right() + 1; x += TitleGrip) {
-        for (int y = desktop.top() + ShelfTop; y + window.height() <= desktop.bottom() + 1; y += titleHeight) {
-            if (!keepClear.intersects(titleStrip({x, y}, titleHeight)))
+    for (int x = firstColumn; x >= area.left(); x -= TitleGrip)
+        for (int y = area.top() + ShelfTop; y + window.height() <= area.bottom() + 1; y += titleHeight)
+            if (fits({x, y}))
                 places << QPoint(x, y);
-        }
-    }
-    if (places.isEmpty())
-        places << clampedTo(desktop, desktop.topLeft() + QPoint(0, ShelfTop), window);
     return places;
 }
 
-// More waiting windows than places: they share places, each lap a little
-// to the right, so that a sliver of every title shows, never under the
-// window in front and never off the desktop.
-QPoint lapped(QPoint place, int lap, QSize window, int titleHeight, const QRect &desktop, const QRect &keepClear)
+// Bottom to top among the places on the shelf: see shelfPlaces().
+bool stacksBelow(QPoint a, QPoint b)
 {
-    const QPoint shifted = clampedTo(desktop, place + QPoint(6 * lap, 0), window);
-    return keepClear.intersects(titleStrip(shifted, titleHeight)) ? place : shifted;
+    return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y();
 }
 
 } // namespace
@@ -48,7 +55,7 @@ QRect titleStrip(QPoint position, int titleHeight)
     return {position, QSize(TitleGrip, titleHeight)};
 }
 
-Arrangement arrangeWindows(const QRect &desktop, const QList<ArrangedWindow> &windows, const QString &front)
+Arrangement arrangeWindows(const DesktopRoom &desktop, const QList<ArrangedWindow> &windows, const QString &front)
 {
     Arrangement result;
     if (windows.isEmpty())
@@ -59,8 +66,8 @@ Arrangement arrangeWindows(const QRect &desktop, const QList<ArrangedWindow> &wi
     // The shelf keeps clear of the window in front. Question windows share
     // one place and nearly one size, so the shelf stands still from one
     // question to the next; it is laid out anew when the age entry comes.
-    const QPoint frontPosition = clampedTo(desktop, inFront.home, inFront.frame);
-    const QRect keepClear(frontPosition, inFront.frame);
+    const QPoint frontPosition = clampedTo(desktop.area, inFront.home, inFront.frame);
+    const QRect frontFrame(frontPosition, inFront.frame);
     QSize largest;
     int titleHeight = 1;
     for (const ArrangedWindow &w : windows) {
@@ -69,9 +76,9 @@ Arrangement arrangeWindows(const QRect &desktop, const QList<ArrangedWindow> &wi
             titleHeight = std::max(titleHeight, w.titleHeight);
         }
     }
-    const QList<QPoint> places = shelfPlaces(desktop, largest, titleHeight, keepClear);
-    const int count = int(places.size());
-    result.shelfRoom = count;
+    const QList<QPoint> places = shelfPlaces(desktop, largest, titleHeight, frontFrame);
+    const int room = int(places.size());
+    result.shelfRoom = room;
 
     // Each waiting window takes back the place it had, if it is free, so a
     // window that went to the front and came back finds its old place;
@@ -94,12 +101,21 @@ Arrangement arrangeWindows(const QRect &desktop, const QList<ArrangedWindow> &wi
             ++slot;
         taken << slot;
     }
-    // Bottom to top in the order of the places: each lies over the ones
-    // before it, whose titles it leaves clear.
-    std::stable_sort(waiting.begin(), waiting.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
-    for (const auto &[slot, w] : waiting)
-        result.places.append(
-            {w->name, lapped(places.at(slot % count), slot / count, largest, titleHeight, desktop, keepClear), slot});
+    // Those beyond the shelf first, each behind a window of the shelf (or
+    // behind the window in front, when the shelf has no place at all);
+    // then the shelf, bottom to top; the window in front last.
+    QList<WindowPlace> shelf;
+    for (const auto &[slot, w] : waiting) {
+        if (slot < room)
+            shelf.append({w->name, places.at(slot), slot});
+        else
+            result.places.append({w->name, room > 0 ? places.at(slot % room) : frontPosition, slot, true});
+    }
+    std::stable_sort(result.places.begin(), result.places.end(),
+                     [](const WindowPlace &a, const WindowPlace &b) { return a.shelfSlot < b.shelfSlot; });
+    std::stable_sort(shelf.begin(), shelf.end(),
+                     [](const WindowPlace &a, const WindowPlace &b) { return stacksBelow(a.position, b.position); });
+    result.places.append(shelf);
     result.places.append({inFront.name, frontPosition, -1});
     return result;
 }

@@ -8,12 +8,15 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSet>
 #include <cstdio>
 #include <optional>
 #include <random>
 
 #include "components/led_display.h"
+#include "components/waiting_list.h"
+#include "screens/window_facts.h"
 #include "content/question_bank.h"
 #include "tests/support/harness.h"
 
@@ -22,7 +25,7 @@ using namespace qorvanel::testing;
 
 namespace {
 
-enum class Kind { Click, ClickControl, DoubleClick, Type, Key, Close, Activate, Minimise, Maximise, Ticks };
+enum class Kind { Click, ClickControl, DoubleClick, Type, Key, Close, Activate, HandBack, Minimise, Maximise, Ticks };
 
 // The messages a walk that breaks no rule still logs, each seen over forty
 // seeds of five thousand events and left out of the log: the offscreen
@@ -59,6 +62,7 @@ struct Event {
         case Kind::Key: return QStringLiteral("key %1 on %2").arg(key, 0, 16).arg(window);
         case Kind::Close: return QStringLiteral("close %1").arg(window);
         case Kind::Activate: return QStringLiteral("activate %1").arg(window);
+        case Kind::HandBack: return QStringLiteral("hand back %1").arg(window);
         case Kind::Minimise: return QStringLiteral("minimise %1").arg(window);
         case Kind::Maximise: return QStringLiteral("maximise %1").arg(window);
         case Kind::Ticks: return QStringLiteral("%1 ticks").arg(count);
@@ -92,7 +96,8 @@ QList<QWidget *> controlsOf(QWidget *window)
 {
     QList<QWidget *> controls;
     for (QWidget *c : window->findChildren<QWidget *>())
-        if (!c->objectName().isEmpty() && c->isVisibleTo(window) && c->focusPolicy() != Qt::NoFocus)
+        if (!c->objectName().isEmpty() && c->isVisibleTo(window)
+            && (c->focusPolicy() != Qt::NoFocus || c->objectName().startsWith(QLatin1String("waiting-"))))
             controls << c;
     std::sort(controls.begin(), controls.end(), [](QWidget *a, QWidget *b) { return a->objectName() < b->objectName(); });
     return controls;
@@ -170,9 +175,12 @@ public:
             return {.kind = Kind::Key, .window = name, .key = keys[pick(5)]};
         }
         // What a window manager does to a window: bring it forward (a click
-        // on its title, Alt+Tab), minimise or maximise it (a button, a key).
-        if (roll < 96)
+        // on its title, Alt+Tab), hand it the focus of its own accord,
+        // minimise or maximise it (a button, a key).
+        if (roll < 95)
             return {.kind = Kind::Activate, .window = name};
+        if (roll < 96)
+            return {.kind = Kind::HandBack, .window = name};
         if (roll < 97)
             return {.kind = Kind::Minimise, .window = name};
         if (roll < 98)
@@ -204,7 +212,7 @@ public:
             break;
         case Kind::ClickControl:
         case Kind::DoubleClick: {
-            QWidget *c = findControl(window, e.control);
+            QPointer<QWidget> c = findControl(window, e.control);
             if (!c)
                 return std::nullopt;
             mayEnd = isExit(e.window, e.control) || m_h->host.loadedScreens().size() <= 1;
@@ -239,7 +247,17 @@ public:
             window->close();
             break;
         case Kind::Activate:
+        case Kind::HandBack:
+            // A click on its title (the press comes first), or the window
+            // manager's own hand-back. The list of waiting questions takes
+            // no focus.
+            if (window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
+                break;
+            if (e.kind == Kind::Activate)
+                m_h->host.facts().personPressed(true);
             window->activateWindow();
+            if (e.kind == Kind::Activate)
+                m_h->host.facts().personReleased();
             break;
         case Kind::Minimise:
             window->showMinimized();
@@ -312,6 +330,23 @@ private:
             if (front && (w->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)))
                 return QStringLiteral("%1 stays maximised").arg(screen);
         }
+        // Every open question has a way back: it is the one in front, or
+        // it has its entry in the list of waiting questions, in order.
+        const WaitingList *list = m_h->host.waitingList();
+        const QStringList listed = list ? list->screens() : QStringList();
+        for (int i = 1; i < listed.size(); ++i)
+            if (findQuestion(listed.at(i - 1))->number >= findQuestion(listed.at(i))->number)
+                return QStringLiteral("the list is out of order: %1").arg(listed.join(u' '));
+        QStringList unlisted;
+        for (const QString &s : now)
+            if (!listed.contains(s))
+                unlisted << s;
+        if (unlisted.size() > 1 || (unlisted.size() == 1 && m_h->host.IsLoaded(QStringLiteral("Form91"))
+                                    && m_h->host.window(QStringLiteral("Form91"))->pos() == QPoint(5, 24)))
+            return QStringLiteral("no way back to %1").arg(unlisted.join(u' '));
+        for (const QString &s : listed)
+            if (!now.contains(s))
+                return QStringLiteral("the list names %1, which is not open").arg(s);
         for (const QString &s : now - before) {
             if (m_opened.contains(s))
                 return QStringLiteral("%1 opened twice").arg(s);

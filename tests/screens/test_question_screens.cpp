@@ -5,6 +5,8 @@
 #include <QLineEdit>
 
 #include "components/picture_box.h"
+#include "components/waiting_list.h"
+#include "screens/window_facts.h"
 #include "tests/support/answer_key.h"
 #include "tests/support/harness.h"
 
@@ -178,8 +180,9 @@ private slots:
     void typingLandsInTheBoxOfAQuestionBroughtBack()
     {
         // Question 3 is typed. Skipped, its arrow hides itself (the focus
-        // then leaves it); brought to the front again, what the person
-        // types goes into its box, without a click on the box first.
+        // then leaves it); brought to the front again by its entry in the
+        // list of waiting questions, what the person types goes into its
+        // box, without a click on the box first.
         Harness h;
         start(h);
         answer(h, 1, true);
@@ -187,7 +190,7 @@ private slots:
         skip(h, 3);
         QVERIFY(h.isShown("Form4"));
         QWidget *window = h.host.window("Form3");
-        window->activateWindow();
+        QTest::mouseClick(h.host.waitingList()->entry("Form3"), Qt::LeftButton);
         QVERIFY(QTest::qWaitForWindowActive(window));
         h.settle();
         for (const QChar c : question(3).literal.trimmed())
@@ -196,6 +199,110 @@ private slots:
         h.click("Form3", question(3).controls.value(1));
         QCOMPARE(int(h.test().CorrectAnswers), 3);
         QVERIFY(!h.host.IsLoaded("Form3"));
+        // The question in front again, and active: typing goes on there.
+        QTRY_VERIFY(h.host.window("Form4")->isActiveWindow());
+        QVERIFY(!h.host.waitingList());
+    }
+
+    void theListCarriesEveryWaitingQuestionInOrder()
+    {
+        // Questions 1, 3 and 4 skipped, 2 answered: the list names the three
+        // by number, never the one in front, and one click on an entry
+        // brings that question to its own place in front, active, the
+        // question it covers into the list.
+        Harness h;
+        start(h);
+        skip(h, 1);
+        answer(h, 2, false);
+        skip(h, 3);
+        skip(h, 4);
+        const WaitingList *list = h.host.waitingList();
+        QVERIFY(list && list->isVisible());
+        QCOMPARE(list->screens(), QStringList({"Form1", "Form3", "Form4"}));
+        for (const QString &screen : list->screens()) {
+            const QString caption = QStringLiteral("PREGUNTA %1").arg(findQuestion(screen)->number);
+            QCOMPARE(list->entry(screen)->text(), caption);
+            QCOMPARE(list->entry(screen)->accessibleName(), caption);
+            const QFontMetrics metrics(list->entry(screen)->font());
+            QVERIFY(metrics.horizontalAdvance(caption) + 8 <= list->entry(screen)->width());
+        }
+        // Beside the main screen: over none of its controls.
+        const QRect panel = list->frameGeometry();
+        for (QWidget *c : h.host.window("MENTAL")->findChildren<QWidget *>())
+            if (!c->objectName().isEmpty() && !c->objectName().endsWith(u"-content") && c->isVisibleTo(c->window()))
+                QVERIFY2(!panel.intersects(QRect(c->mapToGlobal(QPoint(0, 0)), c->size())), qPrintable(c->objectName()));
+
+        QWidget *front = h.host.window("Form5");
+        const QPoint home = front->pos();
+        QTest::mouseClick(list->entry("Form1"), Qt::LeftButton);
+        h.settle();
+        QWidget *first = h.host.window("Form1");
+        QCOMPARE(first->pos(), home);
+        QTRY_VERIFY(first->isActiveWindow());
+        QCOMPARE(list->screens(), QStringList({"Form3", "Form4", "Form5"}));
+        QVERIFY(front->pos() != home);
+        // Answered there, it goes; the newest comes back in front.
+        answer(h, 1, true);
+        QCOMPARE(front->pos(), home);
+        QCOMPARE(list->screens(), QStringList({"Form3", "Form4"}));
+    }
+
+    void minimisingTheQuestionInFrontIsNoSkip_data()
+    {
+        // The window manager hands the activation on to a waiting question
+        // before or after it says the window is minimised.
+        QTest::addColumn<bool>("handedOnFirst");
+        QTest::newRow("minimised, then handed on") << false;
+        QTest::newRow("handed on, then minimised") << true;
+    }
+
+    void minimisingTheQuestionInFrontIsNoSkip()
+    {
+        QFETCH(bool, handedOnFirst);
+        Harness h;
+        start(h);
+        skip(h, 1);
+        QWidget *first = h.host.window("Form1");
+        QWidget *second = h.host.window("Form2");
+        const QPoint home = second->pos();
+        const QPoint shelf = first->pos();
+        // The person's press: on the frame's minimise control, or a key.
+        h.host.facts().personPressed(true);
+        if (handedOnFirst) {
+            first->activateWindow();
+            h.settle();
+        }
+        second->showMinimized();
+        if (!handedOnFirst)
+            first->activateWindow();
+        h.host.facts().personReleased();
+        h.settle();
+        QTRY_VERIFY(!second->isMinimized());
+        h.settle();
+        QCOMPARE(second->pos(), home);
+        QCOMPARE(first->pos(), shelf);
+        QCOMPARE(h.host.waitingList()->screens(), QStringList({"Form1"}));
+        // Its arrow stays: it has not been skipped.
+        QVERIFY(h.widget("Form2", question(2).skipPicture)->isVisibleTo(second));
+    }
+
+    void aDraggedQuestionGoesBackWhenTheButtonComesUp()
+    {
+        Harness h;
+        start(h);
+        skip(h, 1);
+        skip(h, 2);
+        QWidget *first = h.host.window("Form1");
+        const QPoint shelf = first->pos();
+        // Held by its title and moved: it stays under the mouse while the
+        // button is down, and goes back when it comes up.
+        h.host.facts().personPressed(true);
+        first->move(shelf + QPoint(200, 150));
+        h.settle();
+        QCOMPARE(first->pos(), shelf + QPoint(200, 150));
+        h.host.facts().personReleased();
+        h.settle();
+        QCOMPARE(first->pos(), shelf);
     }
 
     void theFocusHandedBackByTheWindowManagerLeavesTheNewQuestionInFront()
@@ -203,10 +310,9 @@ private slots:
         // Some window managers give the focus back to the window that had
         // it when a new one comes up. Question 1, skipped, gets it back at
         // once: question 2 stays at its own place in front, question 1 on
-        // the shelf. (Later, the same activation is the person's: the
-        // window-manager scenarios end to end bring a question forward.)
+        // the shelf: no press of the person's came before it.
         Harness h;
-        h.host.setFocusGrace(400);
+    
         start(h);
         skip(h, 1);
         QWidget *first = h.host.window("Form1");
@@ -221,6 +327,15 @@ private slots:
         QCOMPARE(first->pos(), shelf);
         // And the focus goes back to the question in front.
         QTRY_VERIFY(second->isActiveWindow());
+
+        // The same activation after a person's press (a click on question
+        // 1's title) brings question 1 forward, and question 2 to the shelf.
+        h.host.facts().personPressed(true);
+        first->activateWindow();
+        h.host.facts().personReleased();
+        QVERIFY(QTest::qWaitForWindowActive(first));
+        QTRY_COMPARE(first->pos(), home);
+        QCOMPARE(second->pos(), shelf);
     }
 
     void aHeldKeyPressesOnce()

@@ -11,20 +11,29 @@ using namespace qorvanel;
 
 namespace {
 
-// A question window as openbox frames it: 311 x 262 with a 20-pixel title,
-// its own place at (150, 156).
-ArrangedWindow question(int n, int slot = -1)
+// A question window with the frame a window manager draws: a title bar of
+// `title` pixels and a one-pixel border, its own place at (150, 156).
+ArrangedWindow question(int n, int slot = -1, int title = 20)
 {
-    return {.name = QStringLiteral("Form%1").arg(n), .frame = {311, 262}, .titleHeight = 20,
+    return {.name = QStringLiteral("Form%1").arg(n), .frame = {319, 268 + title + 1}, .titleHeight = title,
             .home = {150, 156}, .shelfSlot = slot};
 }
 
-QList<ArrangedWindow> questions(int count)
+QList<ArrangedWindow> questions(int count, int title)
 {
     QList<ArrangedWindow> windows;
     for (int n = 1; n <= count; ++n)
-        windows << question(n);
+        windows << question(n, -1, title);
     return windows;
+}
+
+// The main screen's clock and "SALIR", and the list of waiting questions
+// at the right of the desktop, as the program lays them out.
+DesktopRoom roomOf(QSize desktop)
+{
+    return {.area = QRect(QPoint(0, 0), desktop),
+            .keepFree = {QRect(472, 0, 73, 65), QRect(568, 0, 82, 65), QRect(552, 432, 81, 25)},
+            .panel = QRect(desktop.width() - 120, 0, 120, desktop.height())};
 }
 
 QRect frameAt(const WindowPlace &place, const QList<ArrangedWindow> &windows)
@@ -62,59 +71,73 @@ private slots:
     {
         QTest::addColumn<QSize>("desktop");
         QTest::addColumn<int>("waiting");
-        for (const QSize desktop : {QSize(640, 480), QSize(800, 600), QSize(1024, 768), QSize(1920, 1080)})
-            for (const int waiting : {1, 2, 10, 89})
-                QTest::addRow("%dx%d, %d waiting", desktop.width(), desktop.height(), waiting) << desktop << waiting;
+        QTest::addColumn<int>("title");
+        for (const QSize desktop : {QSize(800, 600), QSize(1024, 768), QSize(1366, 768), QSize(1920, 1080)})
+            for (const int waiting : {1, 2, 10, 45, 89})
+                for (const int title : {20, 42})
+                    QTest::addRow("%dx%d, %d waiting, %d px titles", desktop.width(), desktop.height(), waiting, title)
+                        << desktop << waiting << title;
     }
 
     void everyTitleStaysInReach()
     {
         QFETCH(QSize, desktop);
         QFETCH(int, waiting);
-        const QRect area(QPoint(0, 0), desktop);
+        QFETCH(int, title);
+        const DesktopRoom room = roomOf(desktop);
         // The newest question is in front; all the earlier ones wait.
-        const QList<ArrangedWindow> windows = questions(waiting + 1);
+        const QList<ArrangedWindow> windows = questions(waiting + 1, title);
         const QString front = windows.constLast().name;
-        const Arrangement a = arrangeWindows(area, windows, front);
+        const Arrangement a = arrangeWindows(room, windows, front);
 
         QCOMPARE(int(a.places.size()), waiting + 1);
         QCOMPARE(a.places.constLast().name, front);
         QCOMPARE(a.places.constLast().shelfSlot, -1);
         const QRect frontFrame = frameAt(a.places.constLast(), windows);
         QCOMPARE(frontFrame.topLeft(), QPoint(150, 156)); // at its own place, where it fits
-        QVERIFY(area.contains(frontFrame));
+        QVERIFY(room.area.contains(frontFrame));
         QVERIFY(a.shelfRoom >= 1);
 
-        const bool room = waiting <= a.shelfRoom;
         QSet<int> taken;
-        for (int i = 0; i + 1 < a.places.size(); ++i) {
+        int onShelf = 0;
+        for (int i = 0; i < a.places.size(); ++i) {
             const WindowPlace &p = a.places.at(i);
             const QRect frame = frameAt(p, windows);
-            const QRect strip = titleStrip(p.position, 20);
-            QVERIFY2(area.contains(frame), qPrintable(p.name));
+            QVERIFY2(room.area.contains(frame), qPrintable(p.name));
+            // Nothing covers the clock or "SALIR".
+            for (const QRect &free : room.keepFree)
+                QVERIFY2(!frame.intersects(free), qPrintable(p.name + QStringLiteral(" covers the main screen")));
+            if (i + 1 == a.places.size())
+                break;
             QVERIFY(p.shelfSlot >= 0);
             taken << p.shelfSlot;
-            // The window in front never covers a waiting title.
-            QVERIFY2(!frontFrame.intersects(strip), qPrintable(p.name + QStringLiteral(" under the window in front")));
-            if (!room)
+            const QList<WindowPlace> above = a.places.mid(i + 1);
+            if (p.behind) {
+                // Beyond the shelf: wholly behind one window above it, so
+                // that no sliver of a title lies over or under another.
+                QVERIFY2(std::any_of(above.begin(), above.end(),
+                                     [&](const WindowPlace &q) { return frameAt(q, windows).contains(frame); }),
+                         qPrintable(p.name + QStringLiteral(" shows in part")));
                 continue;
-            // Where the desktop has room, no window above covers a title,
-            // and no two titles overlap.
-            for (int j = i + 1; j < a.places.size(); ++j) {
-                QVERIFY2(!frameAt(a.places.at(j), windows).intersects(strip),
-                         qPrintable(p.name + QStringLiteral(" covered by ") + a.places.at(j).name));
-                if (j + 1 < a.places.size())
-                    QVERIFY(!titleStrip(a.places.at(j).position, 20).intersects(strip));
             }
+            ++onShelf;
+            // On the shelf: no window above, the one in front included,
+            // and not the list, covers any of its title.
+            const QRect strip = titleStrip(p.position, title);
+            QVERIFY2(!strip.intersects(room.panel), qPrintable(p.name + QStringLiteral(" under the list")));
+            for (const WindowPlace &q : above)
+                QVERIFY2(!frameAt(q, windows).intersects(strip),
+                         qPrintable(p.name + QStringLiteral(" covered by ") + q.name));
         }
         QCOMPARE(int(taken.size()), waiting); // one slot each
+        QCOMPARE(onShelf, std::min(waiting, a.shelfRoom));
     }
 
     void theShelfDoesNotMoveWhenWindowsComeAndGo()
     {
-        const QRect desktop(0, 0, 1024, 768);
+        const DesktopRoom desktop = roomOf({1024, 768});
         // Questions 1 to 4 skipped, 5 in front.
-        QList<ArrangedWindow> windows = questions(5);
+        QList<ArrangedWindow> windows = questions(5, 20);
         const Arrangement before = arrangeWindows(desktop, windows, QStringLiteral("Form5"));
         windows = withSlots(windows, before);
 
@@ -148,19 +171,19 @@ private slots:
     {
         // The age entry's own place on a small desktop, and a question whose
         // place lies beyond the edge: both stand wholly on the desktop.
-        const QRect desktop(0, 0, 640, 480);
+        const DesktopRoom desktop{.area = QRect(0, 0, 640, 480)};
         QList<ArrangedWindow> windows = {question(1)};
         windows[0].home = {500, 400};
         const Arrangement a = arrangeWindows(desktop, windows, QString());
         QCOMPARE(a.places.size(), 1);
-        QVERIFY(desktop.contains(QRect(a.places.first().position, windows[0].frame)));
+        QVERIFY(desktop.area.contains(QRect(a.places.first().position, windows[0].frame)));
     }
 
     void theNewestIsInFrontWhenNoneIsNamed()
     {
-        const Arrangement a = arrangeWindows(QRect(0, 0, 1024, 768), questions(3), QStringLiteral("Form9"));
+        const Arrangement a = arrangeWindows(roomOf({1024, 768}), questions(3, 20), QStringLiteral("Form9"));
         QCOMPARE(a.places.constLast().name, QStringLiteral("Form3"));
-        QVERIFY(arrangeWindows(QRect(0, 0, 1024, 768), {}, QString()).places.isEmpty());
+        QVERIFY(arrangeWindows(roomOf({1024, 768}), {}, QString()).places.isEmpty());
     }
 
     // The program places its own windows, which a Wayland client cannot:

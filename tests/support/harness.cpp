@@ -79,7 +79,7 @@ Harness::Harness(ScreenCatalog catalog) : host(std::move(catalog), program)
     host.setQuitOnEnd(false);
     host.setRealTime(false);
     // A test brings windows forward at once, faster than any person.
-    host.setFocusGrace(0);
+
 }
 
 QWidget *Harness::widget(const QString &screen, const QString &control) const

@@ -1,0 +1,301 @@
+#include "screens/window_facts.h"
+
+#include <QGuiApplication>
+#include <QWidget>
+#include <cmath>
+#include <cstring>
+#include <xcb/xcb.h>
+#include <xcb/xinput.h>
+
+namespace qorvanel {
+
+struct WindowFacts::Atoms {
+    xcb_atom_t frameExtents = XCB_ATOM_NONE;
+    xcb_atom_t state = XCB_ATOM_NONE;
+    xcb_atom_t shaded = XCB_ATOM_NONE;
+    xcb_atom_t desktop = XCB_ATOM_NONE;
+    xcb_atom_t windowType = XCB_ATOM_NONE;
+    xcb_atom_t dock = XCB_ATOM_NONE;
+    xcb_atom_t restack = XCB_ATOM_NONE;
+    xcb_atom_t stacking = XCB_ATOM_NONE;
+};
+
+namespace {
+
+// On every workspace, as _NET_WM_DESKTOP says it.
+constexpr uint32_t EveryWorkspace = 0xFFFFFFFF;
+// A request from a pager: the window managers honour it as the person's.
+constexpr uint32_t FromPager = 2;
+
+xcb_connection_t *x11(void *connection)
+{
+    return static_cast<xcb_connection_t *>(connection);
+}
+
+xcb_atom_t intern(xcb_connection_t *c, const char *name)
+{
+    xcb_intern_atom_reply_t *reply =
+        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+    free(reply);
+    return atom;
+}
+
+// A property's 32-bit values (an empty list when it is not set).
+QList<uint32_t> property32(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property, uint32_t longest = 64)
+{
+    QList<uint32_t> values;
+    xcb_get_property_reply_t *reply =
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_ANY, 0, longest), nullptr);
+    if (reply && reply->format == 32) {
+        const auto *data = static_cast<const uint32_t *>(xcb_get_property_value(reply));
+        const int n = xcb_get_property_value_length(reply) / 4;
+        for (int i = 0; i < n; ++i)
+            values << data[i];
+    }
+    free(reply);
+    return values;
+}
+
+QWidget *ourWindow(xcb_window_t id)
+{
+    QWidget *w = QWidget::find(WId(id));
+    return w && w->isWindow() ? w : nullptr;
+}
+
+} // namespace
+
+WindowFacts::WindowFacts(QObject *parent) : QObject(parent)
+{
+    auto *x = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    xcb_connection_t *c = x ? x->connection() : nullptr;
+    if (!c)
+        return;
+    m_connection = c;
+    m_root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    m_atoms = new Atoms{
+        .frameExtents = intern(c, "_NET_FRAME_EXTENTS"),
+        .state = intern(c, "_NET_WM_STATE"),
+        .shaded = intern(c, "_NET_WM_STATE_SHADED"),
+        .desktop = intern(c, "_NET_WM_DESKTOP"),
+        .windowType = intern(c, "_NET_WM_WINDOW_TYPE"),
+        .dock = intern(c, "_NET_WM_WINDOW_TYPE_DOCK"),
+        .restack = intern(c, "_NET_RESTACK_WINDOW"),
+        .stacking = intern(c, "_NET_CLIENT_LIST_STACKING"),
+    };
+    // The root window's property changes too, added to what the toolkit
+    // already hears of it.
+    if (xcb_get_window_attributes_reply_t *attributes =
+            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, m_root), nullptr)) {
+        const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
+        xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &mask);
+        free(attributes);
+    }
+    // Every press on the display, wherever it lands: raw events on the
+    // root window. Selected for all devices, the physical ones included:
+    // while a window manager holds the pointer (dragging a window) the
+    // server gives the master device's raw events to it alone. The
+    // toolkit's own selection for all devices there is kept.
+    const xcb_query_extension_reply_t *input = xcb_get_extension_data(c, &xcb_input_id);
+    if (input && input->present) {
+        m_inputOpcode = input->major_opcode;
+        uint32_t mask = XCB_INPUT_XI_EVENT_MASK_RAW_KEY_PRESS | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_PRESS
+            | XCB_INPUT_XI_EVENT_MASK_RAW_BUTTON_RELEASE;
+        if (xcb_input_xi_get_selected_events_reply_t *selected = xcb_input_xi_get_selected_events_reply(
+                c, xcb_input_xi_get_selected_events(c, m_root), nullptr)) {
+            for (auto it = xcb_input_xi_get_selected_events_masks_iterator(selected); it.rem;
+                 xcb_input_event_mask_next(&it))
+                if (it.data->deviceid == XCB_INPUT_DEVICE_ALL && it.data->mask_len >= 1)
+                    mask |= xcb_input_event_mask_mask(it.data)[0];
+            free(selected);
+        }
+        struct {
+            xcb_input_event_mask_t head;
+            uint32_t mask;
+        } select{{XCB_INPUT_DEVICE_ALL, 1}, mask};
+        xcb_input_xi_select_events(c, m_root, 1, &select.head);
+        xcb_flush(c);
+    }
+    qGuiApp->installNativeEventFilter(this);
+}
+
+WindowFacts::~WindowFacts()
+{
+    if (qGuiApp && m_connection)
+        qGuiApp->removeNativeEventFilter(this);
+    delete m_atoms;
+}
+
+bool WindowFacts::buttonDown() const
+{
+    if (!m_connection)
+        return false;
+    xcb_connection_t *c = x11(m_connection);
+    xcb_query_pointer_reply_t *reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, m_root), nullptr);
+    const bool down = reply
+        && (reply->mask & (XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3));
+    free(reply);
+    return down;
+}
+
+int WindowFacts::titleHeight(const QWidget *window) const
+{
+    if (!window || !window->testAttribute(Qt::WA_WState_Created))
+        return -1;
+    const int device = m_titleHeights.value(uint32_t(window->winId()), -1);
+    if (device < 0)
+        return -1;
+    return int(std::ceil(device / window->devicePixelRatioF()));
+}
+
+bool WindowFacts::nativeEventFilter(const QByteArray &eventType, void *message, qintptr *)
+{
+    if (!m_connection || eventType != "xcb_generic_event_t")
+        return false;
+    auto *event = static_cast<xcb_generic_event_t *>(message);
+    switch (event->response_type & ~0x80) {
+    case XCB_GE_GENERIC: {
+        auto *ge = reinterpret_cast<xcb_ge_generic_event_t *>(event);
+        if (ge->extension != m_inputOpcode)
+            return false;
+        if (ge->event_type == XCB_INPUT_RAW_BUTTON_PRESS || ge->event_type == XCB_INPUT_RAW_BUTTON_RELEASE) {
+            // Buttons 1 to 3; the wheel (4 to 7) scrolls, and brings
+            // nothing forward.
+            const auto *raw = reinterpret_cast<xcb_input_raw_button_press_event_t *>(event);
+            if (raw->detail >= 1 && raw->detail <= 3) {
+                if (ge->event_type == XCB_INPUT_RAW_BUTTON_PRESS)
+                    emit personPressed(true);
+                else
+                    emit personReleased();
+            }
+            return true;
+        }
+        if (ge->event_type == XCB_INPUT_RAW_KEY_PRESS) {
+            emit personPressed(false);
+            return true;
+        }
+        if (ge->event_type == XCB_INPUT_ENTER || ge->event_type == XCB_INPUT_LEAVE)
+            emit pointerCrossed();
+        return false;
+    }
+    case XCB_ENTER_NOTIFY:
+    case XCB_LEAVE_NOTIFY: emit pointerCrossed(); return false;
+    case XCB_CONFIGURE_NOTIFY: {
+        const auto *notify = reinterpret_cast<xcb_configure_notify_event_t *>(event);
+        if (QWidget *window = ourWindow(notify->window))
+            emit placeApplied(window);
+        return false;
+    }
+    case XCB_PROPERTY_NOTIFY: {
+        const auto *notify = reinterpret_cast<xcb_property_notify_event_t *>(event);
+        if (notify->window == m_root) {
+            if (notify->atom == m_atoms->stacking) {
+                QList<QWidget *> ours;
+                for (uint32_t id : property32(x11(m_connection), m_root, m_atoms->stacking, 4096))
+                    if (QWidget *w = ourWindow(id))
+                        ours << w;
+                emit stackingChanged(ours);
+            }
+            return false;
+        }
+        QWidget *window = ourWindow(notify->window);
+        if (!window)
+            return false;
+        if (notify->atom == m_atoms->frameExtents)
+            readFrame(window, notify->window);
+        else if (notify->atom == m_atoms->state)
+            readState(window, notify->window);
+        else if (notify->atom == m_atoms->desktop)
+            readDesktop(window, notify->window);
+        return false; // the toolkit reads some of these too
+    }
+    default: return false;
+    }
+}
+
+void WindowFacts::readFrame(QWidget *window, unsigned int id)
+{
+    const QList<uint32_t> extents = property32(x11(m_connection), id, m_atoms->frameExtents);
+    const int top = extents.size() == 4 ? int(extents.at(2)) : -1;
+    if (m_titleHeights.value(id, -1) == top)
+        return;
+    m_titleHeights.insert(id, top);
+    emit frameChanged(window);
+}
+
+void WindowFacts::readState(QWidget *window, unsigned int id)
+{
+    if (property32(x11(m_connection), id, m_atoms->state).contains(m_atoms->shaded))
+        emit shaded(window);
+}
+
+void WindowFacts::readDesktop(QWidget *window, unsigned int id)
+{
+    const QList<uint32_t> desktop = property32(x11(m_connection), id, m_atoms->desktop);
+    if (!desktop.isEmpty() && desktop.first() != EveryWorkspace)
+        emit leftOtherWorkspaces(window);
+}
+
+void WindowFacts::sendToManager(unsigned int window, unsigned int type, const unsigned int (&data)[5])
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = type;
+    for (int i = 0; i < 5; ++i)
+        message.data.data32[i] = data[i];
+    xcb_send_event(x11(m_connection), 0, m_root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+                   reinterpret_cast<const char *>(&message));
+    xcb_flush(x11(m_connection));
+}
+
+void WindowFacts::unshade(QWidget *window)
+{
+    if (!m_connection || !window)
+        return;
+    constexpr uint32_t Remove = 0;
+    sendToManager(uint32_t(window->winId()), m_atoms->state, {Remove, m_atoms->shaded, 0, FromPager, 0});
+}
+
+void WindowFacts::stack(const QList<QWidget *> &bottomToTop)
+{
+    for (QWidget *w : bottomToTop)
+        w->raise();
+    if (!m_connection)
+        return;
+    constexpr uint32_t Below = 1;
+    for (qsizetype i = bottomToTop.size() - 2; i >= 0; --i)
+        sendToManager(uint32_t(bottomToTop.at(i)->winId()), m_atoms->restack,
+                      {FromPager, uint32_t(bottomToTop.at(i + 1)->winId()), Below, 0, 0});
+}
+
+void WindowFacts::keepOnEveryWorkspace(QWidget *window)
+{
+    if (!m_connection || !window)
+        return;
+    const xcb_window_t id = uint32_t(window->winId());
+    // Asked of the manager that frames it; a window not yet framed says it
+    // on itself, for the manager to read when it does.
+    if (window->isVisible())
+        sendToManager(id, m_atoms->desktop, {EveryWorkspace, FromPager, 0, 0, 0});
+    else
+        xcb_change_property(x11(m_connection), XCB_PROP_MODE_REPLACE, id, m_atoms->desktop, XCB_ATOM_CARDINAL, 32,
+                            1, &EveryWorkspace);
+    xcb_flush(x11(m_connection));
+}
+
+void WindowFacts::makePanel(QWidget *window)
+{
+    if (!m_connection || !window)
+        return;
+    const xcb_window_t id = uint32_t(window->winId());
+    xcb_change_property(x11(m_connection), XCB_PROP_MODE_REPLACE, id, m_atoms->windowType, XCB_ATOM_ATOM, 32, 1,
+                        &m_atoms->dock);
+    xcb_change_property(x11(m_connection), XCB_PROP_MODE_REPLACE, id, m_atoms->desktop, XCB_ATOM_CARDINAL, 32, 1,
+                        &EveryWorkspace);
+    xcb_flush(x11(m_connection));
+}
+
+} // namespace qorvanel
