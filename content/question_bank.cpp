@@ -625,16 +625,18 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Entre 243\u00A0monedas de aspecto igual hay una falsa, que pesa algo más que las otras. Con una balanza de dos platillos, sin pesas, ¿cuántas pesadas hacen falta como mínimo para encontrarla con seguridad? Escribe solo el número."},
      .answerLiteral = "5 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form72", .level = 19.97},
-    // Four relations carry over a chain: if A is greater than, before, inside or taller than B, and B than C,
-    // then A is so than C. The successor of the successor of 3 is 5, which is not the successor of 3: 'sucesor
-    // de' alone is not transitive. In every other property the five agree: none holds between a thing and
-    // itself, none holds both ways (the earlier five, igual, múltiplo, paralelo, distinto and perpendicular,
-    // split on transitivity as well as on the property meant). Target 20.2: a formal property to find and
+    // Four relations carry over a chain: if A is less than, before, heavier or taller than B, and B than C, then A
+    // is so than C. The successor of the successor of 3 is 5, which is not the successor of 3: 'sucesor de' alone
+    // is not transitive. In every other property the five agree: none holds between a thing and itself, none
+    // holds both ways, and they split two and three on everything else (less and before against more and after;
+    // number and order against height and weight), so no other option stands alone. 'Dentro de' stood where 'más
+    // pesado que' stands, the only spatial relation and so a second answer, and 'mayor que' where 'menor que'
+    // stands, which left 'anterior a' the only one looking back. Target 20.2: a formal property to find and
     // test; ~40 s. The level is the one of the row it replaced until the fresh panel rates it.
     {.number = 72, .screenName = "Form72", .caption = "PREGUNTA 72",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
      .prompt = {"En este grupo, ¿qué relación no corresponde?"},
-     .options = {{"Command4", "mayor que"}, {"Command1", "sucesor de"}, {"Command2", "anterior a"}, {"Command3", "dentro de"}, {"Command5", "más alto que"}},
+     .options = {{"Command4", "menor que"}, {"Command1", "sucesor de"}, {"Command2", "anterior a"}, {"Command3", "más pesado que"}, {"Command5", "más alto que"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form73",
      .promptName = "E", .level = 19.25},

@@ -238,8 +238,13 @@ QList<QPointF> houseDots(int count)
 
 constexpr double DotRadius = 0.14; // with the outline pen, about 6 pixels across
 // The dots that are counted (the banner's and the house's) are larger, so
-// that a count going from two to one is seen at a glance.
-constexpr double CountedDotRadius = 0.18;
+// that a count going from two to one is seen at a glance: about 10 pixels
+// across in a 40-pixel cell, 8 in a 34-pixel one.
+constexpr double CountedDotRadius = 0.22;
+// The dot in a corner of the cell, whose place tells the answer: about 10
+// pixels across in a 44-pixel cell, 8 in a 40-pixel one, where a larger one
+// would touch the drawing.
+constexpr double CornerDotRadius = 0.19;
 
 QList<QPointF> scaled(const QList<QPointF> &points, double factor, QPointF offset)
 {
@@ -351,7 +356,7 @@ Drawing dottedPolygon(int sides, int dots, Shade shade)
 Drawing withCornerDot(QList<QPointF> points, Fill fill, Orientation orientation, QPointF corner)
 {
     return layered({polygonDrawing(scaled(points, 0.64, {0, 0}), fill, orientation),
-                    dotsDrawing({corner * 0.82}, Fill::Solid)});
+                    dotsDrawing({corner * 0.82}, Fill::Solid, Upright, CornerDotRadius)});
 }
 
 // A tabbed square with a pennant flag at half size inside it, each turned
@@ -514,12 +519,14 @@ QImage drawAnalogy(Asset asset, qreal ratio, const Layout &layout, const std::ar
 // turns and moves the dot but stays an outline, b) turns and blackens but
 // leaves the dot at the top left, d) turns the gable the other way (points
 // left), e) turns the dot with the gable (top right) instead of moving it
-// down.
+// down. The three drawings of the analogy are drawn larger than the
+// candidates, so the dot by the black arrow, the one that shows where the
+// dot goes, is seen at a glance.
 // Level 12.2 years; about 15 seconds.
 QImage figure27(qreal ratio)
 {
     const QPointF topLeft(-1, -1), bottomLeft(-1, 1), topRight(1, -1);
-    return drawAnalogy(Asset::Figure27, ratio, {.termCell = 40, .choiceCell = 40, .shown = {301, 100}},
+    return drawAnalogy(Asset::Figure27, ratio, {.termCell = 44, .choiceCell = 40, .shown = {301, 100}},
                        {withCornerDot(arrow(), Fill::Outline, Upright, topLeft),
                         withCornerDot(arrow(), Fill::Solid, Clockwise, bottomLeft),
                         withCornerDot(gable(), Fill::Outline, Upright, topLeft)},
@@ -610,11 +617,13 @@ QImage figure36(qreal ratio)
 // and two white dots. a) swaps and loses the dot but is not mirrored
 // (chimney on the right), b) is turned half round instead (roof down), d)
 // is mirrored and swapped but keeps three dots, e) is mirrored and loses
-// the dot but keeps the colours (an outline house with black dots).
+// the dot but keeps the colours (an outline house with black dots). The
+// three drawings of the analogy are drawn larger than the candidates, so
+// the two dots becoming one are seen at a glance.
 // Level 15.8 years; about 35 seconds.
 QImage figure47(qreal ratio)
 {
-    return drawAnalogy(Asset::Figure47, ratio, {.termCell = 34, .choiceCell = 34},
+    return drawAnalogy(Asset::Figure47, ratio, {.termCell = 40, .choiceCell = 34},
                        {bannerDrawing(2, Upright), bannerDrawing(1, Mirrored, Shade::Dark), houseDrawing(3, Upright)},
                        {houseDrawing(2, Upright, Shade::Dark), houseDrawing(2, HalfTurn, Shade::Dark),
                         houseDrawing(2, Mirrored, Shade::Dark), houseDrawing(3, Mirrored, Shade::Dark),
