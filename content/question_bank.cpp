@@ -40,13 +40,13 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que CONTENTO?"},
      .options = {{"Command1", "alegre"}, {"Command2", "cansado"}, {"Command3", "callado"}, {"Command4", "triste"}, {"Command5", "enfadado"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form3", .level = 8},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form3", .level = 7},
     // Each term adds 6: 3, 9, 15, 21, 27.
     {.number = 3, .screenName = "Form3", .caption = "PREGUNTA 3",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En esta serie ,¿cuál es el número siguiente?     3, 9 ,15 , 21....."},
      .answerLiteral = "27 ", .answerTransform = AnswerTransform::None, .acceptButton = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form4", .level = 8.75},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form4", .level = 7.5},
     // Every tree has roots. Leaves are the strong lure (many trees lose them in winter), fruit, flowers and a
     // nest are usual but not always there: they answer 'what trees often have'. Target 8.2: telling the
     // necessary from the typical with words every 8-year-old knows. Level about 8.3; adult 6 s.
@@ -55,13 +55,13 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Un árbol siempre tiene"},
      .options = {{"Command1", "hojas"}, {"Command5", "frutos"}, {"Command3", "raíces"}, {"Command4", "flores"}, {"Command2", "nido"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form5", .level = 9.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form5", .level = 11},
     // Each term is 3 less than the one before: 15 - 3 = 12.
     {.number = 5, .screenName = "Form5", .caption = "PREGUNTA 5",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"27, 24, 21, 18, 15, ...", "¿Qué número sigue en la serie? Escribe solo el número."},
      .answerLiteral = "12 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form6", .level = 8},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form6", .level = 7.5},
     // EL AGUA DEL MAR ES DULCE (sea water is fresh): false, it is salt water. Target 8.6: six words to put
     // in order and a fact most 8-year-olds know, so it rests on reading. Level about 8.4; adult 10 s.
     {.number = 6, .screenName = "Form6", .caption = "PREGUNTA 6",
@@ -69,7 +69,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "DULCE MAR EL ES AGUA DEL"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form7", .level = 9},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form7", .level = 7},
     // SEIS Y CINCO SUMAN DOCE: false (they make 11); any order of the numbers is a false sum as well. Target
     // 8.8: the sentence must be rebuilt and one sum checked. Level about 8.7; adult 10 s.
     {.number = 7, .screenName = "Form7", .caption = "PREGUNTA 7",
@@ -77,7 +77,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "DOCE CINCO SUMAN Y SEIS"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form8", .level = 9.5},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form8", .level = 9},
     // 30 - 3 x 7 = 9. Lures: 23 (only one notebook taken off), 10 (30 shared by 3). Target 8.9: two steps, a
     // product then a difference. Level about 9.0; adult 12 s. Prices in 'monedas', as in row 17: no currency
     // of one country.
@@ -85,7 +85,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Tengo 30\u00A0monedas y compro 3\u00A0cuadernos que cuestan 7\u00A0monedas cada uno. ¿Cuántas monedas me quedan? Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form9", .level = 8.34},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form9", .level = 8},
     // UNA ARAÑA TIENE OCHO PATAS: true. Singular ARAÑA and plural PATAS cannot swap places, so only one
     // sentence can be formed. Target 9.1: a fact learnt around 8-9 (six legs, as insects have, is the usual
     // mistake). Level about 9.0; adult 10 s.
@@ -94,7 +94,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "PATAS ARAÑA OCHO TIENE UNA"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form10", .level = 9},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form10", .level = 7.5},
     // April is followed by May; Thursday is followed by Friday. Lures: miércoles (the day before, the relation
     // read backwards), sábado (two steps on), semana (what the days make up). Target 9.2: the relation 'the
     // next one' has to be carried from months to days. Level about 9.2; adult 6 s.
@@ -103,7 +103,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"ABRIL es a MAYO como JUEVES es a..."},
      .options = {{"Command1", "viernes"}, {"Command4", "miércoles"}, {"Command2", "semana"}, {"Command3", "sábado"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form11", .level = 8.31},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form11", .level = 8},
     // The sparrow, the dove and the eagle are birds; the bat is a mammal that flies. All four fly, so flying
     // does not single one out; the bat is the lure for a child who goes by wings. Target 9.4: a class learnt at
     // school, not the look; ~6 s.
@@ -112,7 +112,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
      .options = {{"Command3", "gorrión"}, {"Command4", "murciélago"}, {"Command1", "paloma"}, {"Command2", "águila"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form12", .level = 9.39},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form12", .level = 9.5},
     // The opposite of escaso (scarce) is abundante. Lures: poco and raro (near-synonyms, for a child who takes
     // 'contrario' loosely), caro (what is scarce is often dear), pequeño (little in size). Target 9.6: a word
     // a 9-10-year-old has met, with its own synonyms as lures. Level about 9.8; adult 6 s.
@@ -121,7 +121,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo contrario de ESCASO?"},
      .options = {{"Command1", "poco"}, {"Command2", "raro"}, {"Command4", "caro"}, {"Command3", "abundante"}, {"Command5", "pequeño"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form13", .level = 9.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form13", .level = 8.5},
     // Ruler, thermometer and scales measure something (length, temperature, weight); the magnifying glass only
     // makes things look bigger. Lures: termómetro (the only one from the doctor), regla (the only one from
     // school). Target 9.8: the odd one by its use among four instruments. Level about 9.8; adult 8 s.
@@ -130,7 +130,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo,¿qué objeto no corresponde?"},
      .options = {{"Command3", "regla"}, {"Command4", "termómetro"}, {"Command2", "lupa"}, {"Command1", "balanza"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form14", .level = 11.25},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form14", .level = 11},
     // Bottle, glass, cup and jug hold a liquid; the strainer lets it through. Lures: glass and cup (the only
     // ones drunk from), jug (the one that pours). Target 9.9: the odd one by its function among five kitchen
     // things. Level about 10.0; adult 10 s.
@@ -139,7 +139,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo,¿qué objeto no corresponde?"},
      .options = {{"Command4", "botella"}, {"Command3", "vaso"}, {"Command5", "taza"}, {"Command1", "colador"}, {"Command2", "jarra"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form15", .level = 9.94},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form15", .level = 11},
     // Toby is one of Luis's dogs and all of them are black, so Toby is black. Nothing is said about size, and
     // the facts do not say that every black dog belongs to Luis (that reverses the statement).
     {.number = 15, .screenName = "Form15", .caption = "PREGUNTA 15",
@@ -156,20 +156,20 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"RELOJ es a TIEMPO como TERMÓMETRO es a..."},
      .options = {{"Command3", "fiebre"}, {"Command4", "grados"}, {"Command2", "calor"}, {"Command1", "temperatura"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form17", .level = 11.07},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form17", .level = 10.5},
     // Three pencils for 9 coins is 3 coins a pencil, so five cost 15. The traps are 11 (9 + 2, adding the
     // two more pencils as coins) and 45 (9 x 5). Target 10.5: a price for one found first; ~12 s.
     {.number = 17, .screenName = "Form17", .caption = "PREGUNTA 17",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Si 3\u00A0lápices iguales cuestan 9\u00A0monedas, ¿cuántas monedas cuestan 5\u00A0lápices? Escribe solo el número."},
      .answerLiteral = "15 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form18", .level = 8.31},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form18", .level = 8},
     // Each term adds 13: 64 + 13 = 77.
     {.number = 18, .screenName = "Form18", .caption = "PREGUNTA 18",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Cuál es el número siguiente de esta serie?  12, 25, 38, 51, 64, ...  Escribe solo el número."},
      .answerLiteral = "77 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form19", .level = 11},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form19", .level = 10},
     // Every mountain has a top. Snow, trees and a river are usual on mountains but many lack them; nieve is the
     // strong lure for those who take the picture-book mountain for the necessary. Target 10.8: easier words
     // than row 51, same rule. Level about 10.6; adult 6 s.
@@ -178,7 +178,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Una montaña siempre tiene"},
      .options = {{"Command3", "nieve"}, {"Command4", "árboles"}, {"Command1", "cima"}, {"Command2", "río"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form20", .level = 9.75},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form20", .level = 10.5},
     // The astronomer studies stars and planets scientifically. Lures: astrólogo (the look-alike word, who reads
     // fortunes in the stars), astronauta (travels to space), meteorólogo (studies the weather). Target 11.0:
     // telling astrónomo from astrólogo. Level about 11.3; adult 10 s.
@@ -187,7 +187,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Cómo se llama a la persona que estudia científicamente las estrellas y los planetas?"},
      .options = {{"Command2", "astronauta"}, {"Command3", "astrólogo"}, {"Command1", "meteorólogo"}, {"Command4", "astrónomo"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 12.24},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 10},
     // 16, 25, 36 and 49 are squares (4 x 4, 5 x 5, 6 x 6, 7 x 7); 30 is not. Lures: 49 (the largest, far from the
     // others), 25 (the odd one read as 'ends in 5'; 30 is a multiple of 5 too). Target 11.2: the tables seen as
     // squares. Level about 11.4; adult 12 s.
@@ -205,7 +205,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"ESCALÓN es a ESCALERA como ESLABÓN es a..."},
      .options = {{"Command1", "hierro"}, {"Command2", "cadena"}, {"Command3", "anillo"}, {"Command4", "candado"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form23", .level = 12.11},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form23", .level = 11},
     // The steps alternate +2 and +1 (A C D F G I), so next is I + 1 = J; read as 'every third letter left out'
     // (B, E, H missing) it is J as well. Lure: K (+2 again). No letter after I is near Ñ. Target 11.5:
     // alternating steps. Level about 11.4; adult 15 s.
@@ -213,7 +213,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  A,\u00A0C,\u00A0D,\u00A0F,\u00A0G,\u00A0I,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "J ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form24", .level = 12.75},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form24", .level = 11.5},
     // Juan is 3 parts and his brother 1 part of 32: 32 / 4 = 8 (Juan 24). Lures: 16 (halving, as if 'double'),
     // 10,7 (dividing by 3). Target 11.7: a part-whole step most 11-year-olds need a moment for. Level about
     // 11.8; adult 20 s.
@@ -228,7 +228,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  A,\u00A0B,\u00A0D,\u00A0E,\u00A0G,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "H ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form26", .level = 11.14},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form26", .level = 11.5},
     // Backwards from Z, the steps alternate -1 and -2: Z Y W V T S, so next is S - 2 = Q. Lures: R (-1 again),
     // U (reading it forwards). The series stays above Ñ. Target 12.1: alternating steps run backwards. Level
     // about 12.2; adult 20 s.
@@ -236,7 +236,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  Z,\u00A0Y,\u00A0W,\u00A0V,\u00A0T,\u00A0S,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "Q ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form27", .level = 14.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form27", .level = 12},
     {.number = 27, .screenName = "Form27", .caption = "PREGUNTA 27",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
@@ -251,14 +251,19 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "JUEVES MAÑANA ES SI LUNES SERÁ HOY PASADO"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form29", .level = 14.5},
-    // Three children stand in front of Ana and five behind her: 3 + 1 + 5 = 9. The trap is 10 (4 + 6, counting
-    // Ana twice). Target 12.6: about half of 12-year-olds see the double count. Level about 12.5; adult 15 s.
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form29", .level = 12},
+    // Ana stands in the middle, k children on each side; Luis, with one child between them, has k + 2 ahead and
+    // k - 2 behind, so k + 2 = 3(k - 2), k = 4 and the row holds 4 + 1 + 4 = 9 (Ana 5th, Luis 7th: 6 ahead of
+    // him, 2 behind). The equation is linear, so 9 is the only row that fits. Traps: 5 (Luis taken as right
+    // behind Ana: k + 1 = 3(k - 1)), 8 (Ana left out of the count, 2k), 7 (a trial of 7 that is not checked).
+    // It replaces Ana fourth from the front and sixth from the back, which most 14-year-olds solved. Target
+    // about 16.5: two people's places to hold and an equation between them; ~50 s. Its level is the fresh
+    // panel's median.
     {.number = 29, .screenName = "Form29", .caption = "PREGUNTA 29",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"En una fila de niños, Ana es la cuarta contando desde delante y la sexta contando desde atrás. ¿Cuántos niños hay en la fila? Escribe solo el número."},
+     .prompt = {"En una fila de niños, Ana tiene delante tantos niños como detrás. Luis está detrás de Ana, con un solo niño entre los dos, y tiene delante el triple de niños que detrás. ¿Cuántos niños hay en la fila? Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form30", .level = 13.75},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form30", .level = 17.5},
     // C-U-E-R-D-A in alphabetical order is A C D E R U; the third is D. Lures: E (third letter of the word as
     // written), C (second in order). Target 12.8: six letters to sort and hold in mind. Level about 12.6;
     // adult 20 s.
@@ -266,7 +271,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Si ordenas alfabéticamente las letras de la palabra CUERDA, ¿qué letra queda en el tercer lugar? Escribe solo la letra."},
      .answerLiteral = "D ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form31", .level = 12.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form31", .level = 11},
     // UN DÍA TIENE MÁS DE MIL MINUTOS: true, 24 x 60 = 1440; only one sentence can be formed. Target 12.9: the
     // truth needs a product to be estimated, and "a thousand minutes" sounds like a lot, which pulls to FALSA.
     // Level about 12.8; adult 15 s.
@@ -275,19 +280,19 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "MINUTOS MIL DÍA MÁS UN TIENE DE"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form32", .level = 14},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form32", .level = 12},
     {.number = 32, .screenName = "Form32", .caption = "PREGUNTA 32",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure32,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form33", .level = 13.75},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form33", .level = 13},
     {.number = 33, .screenName = "Form33", .caption = "PREGUNTA 33",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command3",
      .figure = Asset::Figure33,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form34", .level = 16.19},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form34", .level = 13},
     // Two series interleaved: the odd places climb by 4 (3, 7, 11, 15), the even places fall by 1 (20, 19, 18),
     // and the eighth term is an even place: 17. Traps: 19 (the odd places' next, 15 + 4), 14 (15 - 1, the
     // alternation missed). Four terms of one rule alone (2, 3, 5, 9) left two readings open (17 or 16), which
@@ -296,7 +301,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Cuál es el número siguiente de esta serie?  3,\u00A020,\u00A07,\u00A019,\u00A011,\u00A018,\u00A015,\u00A0...  Escribe solo el número."},
      .answerLiteral = "17", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form35", .level = 14},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form35", .level = 12.5},
     // The steps grow by one: C D (+1) F (+2) I (+3), so next is I + 4 = M. Lures: L (+3 again), K (+2, the
     // steps read as 1, 2, 1, 2). M is below Ñ. Target 13.7: a growing step on letters, counted in the head.
     // Level about 13.5; adult 20 s.
@@ -304,21 +309,24 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  C,\u00A0D,\u00A0F,\u00A0I,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "M ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form36", .level = 13},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form36", .level = 12},
     {.number = 36, .screenName = "Form36", .caption = "PREGUNTA 36",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure36,
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form37", .level = 13},
-    // Pencil p and book p + 5 make 7, so 2p = 2, p = 1 and the book costs 6. The trap is 5 (book 5, pencil 2:
-    // a difference of 3, not 5). Target 14.0: the quick answer is wrong and about half of adolescents check
-    // it. Level about 14.2; adult 20 s. Prices in 'monedas', no currency of one country.
+    // With n friends the gift costs 7n + 5 and 9n - 7, so 2n = 12 and n = 6 (the gift costs 47): the two extra
+    // monedas each friend adds cover the 5 missing and the 7 left over. The equation is linear, so 6 is the only
+    // count that fits. Traps: 12 (5 + 7, the gap between the two totals taken as the count), 2 (9 - 7), 47 (the
+    // price, not the friends). It replaces a book and a pencil that cost 7 together, which most 14-year-olds
+    // solved. Target about 16.5: an unknown count behind two totals that are never given; ~45 s. Prices in
+    // 'monedas', no currency of one country. Its level is the fresh panel's median.
     {.number = 37, .screenName = "Form37", .caption = "PREGUNTA 37",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un libro y un lápiz cuestan juntos 7\u00A0monedas. El libro cuesta 5\u00A0monedas más que el lápiz. ¿Cuántas monedas cuesta el libro? Escribe solo el número."},
+     .prompt = {"Unos amigos compran juntos un regalo. Si cada uno aporta 7\u00A0monedas, faltan 5\u00A0monedas para pagarlo; si cada uno aporta 9\u00A0monedas, sobran 7\u00A0monedas. ¿Cuántos amigos son? Escribe solo el número."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form38", .level = 14.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form38", .level = 15.5},
     // Facing west, a half turn leaves you facing east; from east, 45 degrees to the left is north-east. Lures:
     // sudeste (turning right), sudoeste (no half turn), noroeste (no half turn and turning right). Target 14.2:
     // two turns to follow in the mind. Level about 14.0; adult 25 s.
@@ -328,15 +336,19 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "sudeste"}, {"Command3", "sudoeste"}, {"Command4", "nordeste"}, {"Command1", "noroeste"}},
      .countedOption = "Command4",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form39",
-     .defaultOption = "Command4", .level = 15.25},
-    // 1, 3, 6, 10, 15, 21 grow by 2, 3, 4, 5, 6; the 7 breaks the steps, and without it every step fits.
-    // Lures: 6 (if 1, 3, 7 is read as steps 2, 4), 21 (the largest). Target 14.3: the rule has to be found
-    // with an intruder hiding it. Level about 14.0; adult 25 s.
+     .defaultOption = "Command4", .level = 14},
+    // Without the 7 each term is twice the one before less one: 3, 5, 9, 17, 33, 65 (steps 2, 4, 8, 16, 32). The
+    // 7 hides the rule behind 3, 5, 7, 9, a run that climbs by two and draws the eye to 17, 33 or 65 as the
+    // intruder; but taking out any number other than the 7 leaves no rule at all (no fixed step or ratio,
+    // no steps that grow evenly or double, no 'p times the last plus q'), and the three that are not prime (9,
+    // 33, 65) single none out. It replaces the triangular numbers with a 7 among them, which most
+    // 14-year-olds solved. Target about 17: a doubling step to find with an intruder that fits a rival
+    // pattern; ~40 s. Its level is the fresh panel's median.
     {.number = 39, .screenName = "Form39", .caption = "PREGUNTA 39",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Qué número no corresponde a esta serie?  1,\u00A03,\u00A06,\u00A07,\u00A010,\u00A015,\u00A021  Escribe solo el número."},
+     .prompt = {"¿Qué número no corresponde a esta serie?  3,\u00A05,\u00A07,\u00A09,\u00A017,\u00A033,\u00A065  Escribe solo el número."},
      .answerLiteral = "7 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form40", .level = 13.75},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form40", .level = 15.5},
     // Efímero means short-lived, i.e. pasajero. Eterno is its opposite; sencillo (simple) and enorme (huge)
     // are unrelated.
     {.number = 40, .screenName = "Form40", .caption = "PREGUNTA 40",
@@ -344,7 +356,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que EFÍMERO?"},
      .options = {{"Command3", "eterno"}, {"Command4", "sencillo"}, {"Command1", "enorme"}, {"Command2", "pasajero"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form41", .level = 14},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form41", .level = 13.5},
     // ALHAJA, HABLA and HADA share only A and H; A appears more than once in each, H exactly once (no word has
     // CH, so the H stands alone). Lures: A (in all three, but repeated), L (once in two words). Target 14.7:
     // two conditions to check across three words. Level about 14.3; adult 25 s.
@@ -352,7 +364,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra aparece exactamente una vez en cada una de estas tres palabras: ALHAJA, HABLA, HADA? Escribe solo la letra."},
      .answerLiteral = "H ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form42", .level = 14},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form42", .level = 12.5},
     // Each term is the sum of the two before it: 2 + 7 = 9, 7 + 9 = 16, 9 + 16 = 25, 16 + 25 = 41. No step or
     // ratio fits 2, 7, 16, 25, 41. Lure: 11 or 12 (splitting 7 to 16 evenly). Target 14.8: a
     // sum-of-two rule with the gap early. Level about 14.9; adult 35 s.
@@ -360,18 +372,18 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué número falta en esta serie?  2,\u00A07,\u00A0__,\u00A016,\u00A025,\u00A041  Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form43", .level = 15.9},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form43", .level = 15},
     // Silence, darkness and stillness are absences (of sound, of light, of movement); heat is a presence (its
     // absence is cold). Each word comes from a realm of its own, so no two pair up against the others (the
     // earlier silencio, oscuridad, ruido, sombra split two about sound and two about light); two are masculine
     // and two feminine, and no letter, length or ending singles one out. Target 15.1: an abstract property of
-    // what each word names. The level is the one of the row it replaced until the fresh panel rates it.
+    // what each word names. Its level is the fresh panel's median.
     {.number = 43, .screenName = "Form43", .caption = "PREGUNTA 43",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
      .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
      .options = {{"Command2", "silencio"}, {"Command3", "oscuridad"}, {"Command1", "calor"}, {"Command4", "quietud"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form44", .level = 14.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form44", .level = 15},
     // Pages 14 to 40 both count: 40 - 14 + 1 = 27. The trap is 26 (the plain difference, which counts the
     // gaps between pages); 25 answers leaving out both ends. Target 15.2: the quick subtraction pulls a bit
     // under half of adults. Level about 15.0; adult 15 s.
@@ -379,7 +391,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Empecé a leer un libro al principio de la página\u00A014 y acabo de terminar la página\u00A040. ¿Cuántas páginas he leído? Escribe solo el número."},
      .answerLiteral = "27", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form45", .level = 15.25},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form45", .level = 14.5},
     // A map represents a territory; a score represents music. Notes are what a score is made of (as a map is
     // made of signs), the piano and the musician play it, a concert is one performance of it. Target 15.4:
     // an abstract relation (representation) with a close lure. Level about 15.3; adult 20 s.
@@ -388,7 +400,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"MAPA es a TERRITORIO como PARTITURA es a..."},
      .options = {{"Command4", "música"}, {"Command5", "notas"}, {"Command2", "piano"}, {"Command1", "músico"}, {"Command3", "concierto"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46", .level = 15.38},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46", .level = 14.5},
     // Two series alternate: 1, 3, 7, 13 (steps 2, 4, 6, so next +8) and 30, 26, 22, 18 (-4); the ninth term
     // belongs to the first: 13 + 8 = 21. Lures: 14 (continuing the second series), 19 or 23 (a fixed step).
     // Target 15.6: interleaved series, one of them with growing steps. Level about 15.8; adult 40 s.
@@ -396,13 +408,13 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En esta serie, ¿cuál es el número siguiente?  1,\u00A030,\u00A03,\u00A026,\u00A07,\u00A022,\u00A013,\u00A018,\u00A0...  Escribe solo el número."},
      .answerLiteral = "21", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form47", .level = 17.25},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form47", .level = 15.5},
     {.number = 47, .screenName = "Form47", .caption = "PREGUNTA 47",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure47,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form48", .level = 16},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form48", .level = 15.5},
     // Each machine makes 1 piece every 6 minutes, so in 36 minutes it makes 6, and 9 machines make 9 x 6 = 54.
     // The traps are 36 (one piece a minute in all) and 9 (one piece per machine). Target 15.9: the rate per
     // machine has to be seen behind three equal sixes. Level about 16.1; adult 40 s.
@@ -410,7 +422,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Seis máquinas iguales hacen 6\u00A0piezas en 6\u00A0minutos. ¿Cuántas piezas harán 9\u00A0máquinas iguales en 36\u00A0minutos? Escribe solo el número."},
      .answerLiteral = "54", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form49", .level = 16},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form49", .level = 15.5},
     // A prologue opens a book; an overture opens an opera. Preludio is a near-synonym of obertura (the same
     // kind of thing, not what it opens), orquesta plays it, telón rises after it, final is the opposite end.
     // Target 16.1: a less common word in a part-to-whole relation with a close lure. Level about 16.2; adult 15 s.
@@ -419,7 +431,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"PRÓLOGO es a LIBRO como OBERTURA es a..."},
      .options = {{"Command2", "preludio"}, {"Command5", "orquesta"}, {"Command4", "telón"}, {"Command1", "final"}, {"Command3", "ópera"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form50", .level = 16.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form50", .level = 14.5},
     // The day after the day after tomorrow is 3 days ahead, so today is Friday and Saturday is in 1 day.
     // Lures: 5 (counting from Monday to Saturday), 7 (taking 'pasado mañana' itself as Monday). Target 16.2:
     // a nested time phrase to unwind before counting. Level about 16.0; adult 30 s.
@@ -427,7 +439,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Si el día después de pasado mañana es lunes, ¿dentro de cuántos días será sábado? Escribe solo el número."},
      .answerLiteral = "1 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form51", .level = 15.79},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form51", .level = 14.5},
     // Every contract creates obligations for at least one party: that is what makes it a contract. A term,
     // witnesses, notary and seal are common but not needed (a contract may run with no end date, and a spoken
     // agreement is a contract too): they answer 'what contracts usually have'. 'Firma' stood here once, and a
@@ -438,16 +450,16 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Un contrato siempre tiene"},
      .options = {{"Command4", "plazo"}, {"Command3", "testigos"}, {"Command5", "notario"}, {"Command2", "sello"}, {"Command1", "obligaciones"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form52", .level = 13.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form52", .level = 14},
     // Each of the 45 pairs of teams meets twice, home and away: 10 x 9 = 90 matches. The traps are 180 (each
     // team's 18 matches counted for both teams of a match), 45 (one match a pair) and 100 (a team against
     // itself). It replaces six machines making pieces, which row 48 asks as well. Target 16.6: the double count
-    // to see; ~40 s. The level is the one of the row it replaced until the fresh panel rates it.
+    // to see; ~40 s. Its level is the fresh panel's median.
     {.number = 52, .screenName = "Form52", .caption = "PREGUNTA 52",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En una liga de 10\u00A0equipos, cada equipo juega dos partidos contra cada uno de los demás: uno como local y otro como visitante. ¿Cuántos partidos se juegan en total en la liga? Escribe solo el número."},
      .answerLiteral = "90", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form53", .level = 16.25},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form53", .level = 15.5},
     // Floor 1 to 3 is two flights in 30 s, 15 s a flight; 75 s is 5 flights, from floor 2 to floor 7. The traps
     // are 9 or 10 (10 s a floor, counting floors not flights: 7,5 more floors) and 5 (the flights, forgetting the
     // start on floor 2). Target 16.8: a fencepost step plus a start offset. Level ~17.0; ~40 s. 'A pie', said
@@ -456,7 +468,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Tardo 30\u00A0segundos en subir a pie del piso 1 al piso 3. Si empiezo en el piso 2 y subo al mismo ritmo, ¿en qué piso estaré al cabo de 75\u00A0segundos? Escribe solo el número del piso."},
      .answerLiteral = "7 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form54", .level = 16.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form54", .level = 16},
     // Per hour the pipe fills 1/6 and pipe-plus-drain 1/15, so the drain empties 1/6 - 1/15 = 1/10: 10 hours. The
     // traps are 9 (15 - 6) and 21 (15 + 6). Target 17.0: a rate difference, not a sum; ~50 s. 'Tubería' and
     // 'tanque' are said everywhere; 'grifo' and 'depósito' were words of one region.
@@ -464,7 +476,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Con el desagüe cerrado, una tubería llena un tanque en 6\u00A0horas; con el desagüe abierto, lo llena en 15\u00A0horas. ¿Cuántas horas tardaría el desagüe solo en vaciar el tanque lleno? Escribe solo el número."},
      .answerLiteral = "10", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form55", .level = 18.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form55", .level = 17.8},
     // With g daughters and b sons: Ana sees g - 1 sisters and b brothers, so b = g - 1; Luis sees g sisters and
     // b - 1 brothers, so g = 2(b - 1). Then g = 4 (3 sons): Ana 3 and 3, Luis 4 and 2. The trap is forgetting that
     // neither counts himself or herself (answers 2 or 3). Target 17.2; ~60 s by trying small numbers.
@@ -473,7 +485,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Ana tiene tantos hermanos varones como hermanas. Su hermano Luis tiene el doble de hermanas que de hermanos varones. Todos son hijos de los mismos padres. ¿Cuántas hijas tienen esos padres? Escribe solo el número."},
      .answerLiteral = "4 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form56",
-     .opaquePrompt = true, .level = 18.57},
+     .opaquePrompt = true, .level = 18},
     // Mean speed is total distance over total time: for a way of 90 km, 2 h out and 1 h back, 180 km in 3 h =
     // 60. The trap is 67,5 / 67 (the mean of the two speeds), and 135 (their sum). Target 17.3: the harmonic mean
     // must replace the obvious average. Level ~17.5; ~50 s.
@@ -481,7 +493,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Voy a un pueblo a 45\u00A0km/h y vuelvo por el mismo camino a 90\u00A0km/h. ¿Cuál ha sido mi velocidad media, en km/h, en todo el viaje de ida y vuelta? Escribe solo el número."},
      .answerLiteral = "60", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form57", .level = 18.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form57", .level = 18.8},
     // Two interleaved series: odd places 38, 23, 12, 5 fall by 15, 11, 7 (then 3), so 5 - 3 = 2; even places 1, 2,
     // 4, 8 double. The traps are 16 (doubling the last term), 11 (8 + 3, the last step read as +3) and -2 (5 - 7,
     // first differences taken as fixed). Target 17.5: two rules, one of second order. Level ~17.8; ~60 s.
@@ -491,7 +503,7 @@ std::vector<QuestionScreen> makeBank()
      .answerLiteral = "2 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form58",
      // Narrow enough that the run of blanks pushes the series onto a line of its own.
-     .centredPrompt = true, .promptLeft = 720, .promptWidth = 2775, .level = 18},
+     .centredPrompt = true, .promptLeft = 720, .promptWidth = 2775, .level = 16},
     // 'Conspicuo' means illustrious, outstanding: 'ilustre'. Sospechoso and secreto answer its likeness to
     // 'conspirar', prudente to 'circunspecto', escaso to 'exiguo'. 'Visible', which the word also means, is not
     // among the options. Target 17.7: a learned word, each lure a guess from its sound; ~15 s.
@@ -500,7 +512,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que CONSPICUO?"},
      .options = {{"Command2", "sospechoso"}, {"Command1", "secreto"}, {"Command4", "prudente"}, {"Command3", "escaso"}, {"Command5", "ilustre"}},
      .countedOption = "Command5",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form59", .level = 19.53},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form59", .level = 17.5},
     // The five claims exclude each other, so at most one is true. If none were, all five would lie and the fifth
     // would be true: contradiction. So exactly one tells the truth (the fourth: four lie). Traps: 4 (the liars),
     // 0 (all false looks consistent at first) and 5. Target 17.8: three steps of self-reference. Level ~18.3; ~75 s.
@@ -508,7 +520,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Cinco personas hablan. La primera dice: «Exactamente una de las cinco miente»; la segunda: «Exactamente dos mienten»; y así hasta la quinta: «Exactamente cinco mienten». ¿Cuántas dicen la verdad? Escribe solo el número."},
      .answerLiteral = "1 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form60", .level = 20},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form60", .level = 19.5},
     // 'Munificente' means lavishly generous; its contrary is 'mezquino', stingy. Magnífico and municipal
     // answer its sound; pobre and débil answer the picture of a rich, powerful giver, but neither is the
     // contrary of giving freely. Target 18.0: a rare word, and a contrary to tell from a mere difference; ~15 s.
@@ -518,7 +530,7 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command4", "magnífico"}, {"Command1", "municipal"}, {"Command2", "pobre"}, {"Command3", "débil"}, {"Command5", "mezquino"}},
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form61",
-     .opaquePrompt = true, .level = 19.02},
+     .opaquePrompt = true, .level = 18},
     // The squares 1, 4, 9, 16, 25, 36, 49 with their figures written backwards: 61, 52, 63, 94; next is 64
     // backwards, 46. 64 is the square not turned round, 18 and 81 skip a square, 49 repeats the last one.
     // Target 18.2: a rule hidden by a change of notation; ~45 s.
@@ -527,7 +539,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En esta serie, ¿cuál es el número siguiente?  1,\u00A04,\u00A09,\u00A061,\u00A052,\u00A063,\u00A094,\u00A0..."},
      .options = {{"Command2", "64"}, {"Command5", "18"}, {"Command3", "81"}, {"Command1", "46"}, {"Command4", "49"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form62", .level = 19.6},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form62", .level = 18},
     // 'Todos lo son' and 'algunos no lo son' contradict each other: exactly one of them is true. The claim
     // that contradicts 'ninguno lo es' is 'alguno lo es'. 'Todos lo son' is its contrary (both may be false),
     // the pull of the plain opposite; 'algunos no lo son' copies the pair, 'no todos lo son' says the same, and
@@ -537,7 +549,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"TODOS\u00A0LO\u00A0SON es a ALGUNOS\u00A0NO\u00A0LO\u00A0SON como NINGUNO\u00A0LO\u00A0ES es a..."},
      .options = {{"Command3", "todos lo son"}, {"Command5", "algunos no lo son"}, {"Command2", "no todos lo son"}, {"Command4", "alguno lo es"}, {"Command1", "casi ninguno lo es"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form63", .level = 18.46},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form63", .level = 17.5},
     // 'Deletéreo' means deadly, harmful: 'nocivo'. Delicioso answers the look-alike 'delectable', volátil the
     // look-alike 'etéreo', borrable the look-alike 'deleble'. Target 18.6: a learned word known to few adults,
     // each lure a sound-alike. Level ~19.0; ~15 s.
@@ -546,7 +558,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que DELETÉREO?"},
      .options = {{"Command2", "nocivo"}, {"Command4", "delicioso"}, {"Command3", "volátil"}, {"Command5", "borrable"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form64", .level = 18.95},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form64", .level = 19},
     // Some of the rich are nobles, and no rich person is a sage, so those nobles are not sages: 'algún noble no
     // es sabio'. 'No se deduce nada' is the answer most give, the premises seeming to share too little; 'algún
     // sabio no es noble' turns the conclusion round and does not follow (every sage may be a noble); the other
@@ -556,7 +568,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Supón que ningún sabio es rico y que algunos ricos son nobles. ¿Qué se deduce con seguridad?"},
      .options = {{"Command4", "Algún sabio no es noble"}, {"Command5", "Ningún sabio es noble"}, {"Command3", "Algún noble es sabio"}, {"Command1", "Algún noble no es sabio"}, {"Command2", "No se deduce nada"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form65", .level = 19.35},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form65", .level = 18.5},
     // 72 = 8 x 9, 30 = 5 x 6 and 90 = 9 x 10 are each the product of two consecutive numbers; 48 = 6 x 8 is
     // not. All four have two figures (110, the only one with three, stood here before) and are multiples of 6;
     // 4, 5, 8, 9, 10 and 12 divide two each, and two are above 50. What else singles one out singles out 48
@@ -568,7 +580,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo, ¿qué número no corresponde?"},
      .options = {{"Command3", "72"}, {"Command1", "30"}, {"Command2", "48"}, {"Command4", "90"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form66", .level = 18.22},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form66", .level = 16.8},
     // 67 minutes after 12:00 it is 1:07: the minute hand stands at 7 x 6 = 42 degrees, the hour hand at
     // 30 + 67 x 0,5 = 33,5, so 8,5 degrees. Traps: 12 (the hour hand left on the 1), 3,5 (only its drift), 351,5
     // (the larger angle, excluded by 'menor'). Target 19.1: four steps, the moving hour hand; ~90 s. The hands
@@ -577,7 +589,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Son las doce en punto. Dentro de 67\u00A0minutos, ¿cuántos grados medirá el ángulo menor que forman las dos manecillas del reloj? Escribe solo el número, con coma decimal si hace falta, por ejemplo 3,5."},
      .answerLiteral = "8,5", .answerTransform = AnswerTransform::None, .acceptButton = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67", .level = 20},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67", .level = 19},
     // Each term adds itself written backwards: 13 + 31 = 44, 44 + 44 = 88, 88 + 88 = 176, 176 + 671 = 847,
     // 847 + 748 = 1595, 1595 + 5951 = 7546. The middle steps look like doubling, so 3190 is the lure; 2442 adds
     // the term before, 2343 repeats the last step, 7456 slips two figures. Target 19.1: a rule on the figures
@@ -587,7 +599,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"13,\u00A044,\u00A088,\u00A0176,\u00A0847,\u00A01595,\u00A0...  ¿Cuál es el número siguiente en esta serie?"},
      .options = {{"Command2", "3190"}, {"Command4", "2442"}, {"Command5", "7546"}, {"Command1", "2343"}, {"Command3", "7456"}},
      .countedOption = "Command5",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "form68", .level = 20.05},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "form68", .level = 18.5},
     // Pages 1-9 take 9 digits, 10-99 take 90 x 2 = 180, 100-416 are 317 pages x 3 = 951: 1140. Traps: 1248
     // (416 x 3), 1137 (316 three-digit pages, the fencepost), 1143 (318). Target 19.4: three ranges, each with a
     // count to get right. Level ~19.4; ~90 s. 'La página 25' keeps together by a no-break space.
@@ -595,7 +607,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Para numerar todas las páginas de un libro, de la 1 a la 416, ¿cuántas cifras hay que escribir en total? (Por ejemplo, la página\u00A025 lleva dos cifras.) Escribe solo el número, sin puntos."},
      .answerLiteral = "1140", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form69", .level = 19},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form69", .level = 18},
     // 'Procaz' means shameless, insolent: 'insolente'. Prolijo, próspero and precavido share its first
     // letters, perspicaz its ending; none is close in meaning. Target 19.6: a rare word, known to few adults,
     // among look-alikes; ~15 s.
@@ -604,7 +616,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que PROCAZ?"},
      .options = {{"Command4", "prolijo"}, {"Command1", "insolente"}, {"Command5", "perspicaz"}, {"Command3", "precavido"}, {"Command2", "próspero"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form70", .level = 19.04},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form70", .level = 17.5},
     // Rain always wets the ground, so without wet ground there was no rain: wet ground is necessary for rain, not
     // sufficient (it may be wet for other reasons). Suficiente answers the quick reversal of the rule; ninguna
     // answers 'it may have other causes'; ambas cosas reads the rule as 'if and only if'; depende answers 'it
@@ -615,7 +627,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Regla: «Siempre que llueve, el suelo se moja». Según esa regla, para que haya llovido, que el suelo esté mojado es una condición ¿necesaria, suficiente, ambas cosas o ninguna? ¿O depende?"},
      .options = {{"Command3", "suficiente"}, {"Command4", "ninguna"}, {"Command5", "ambas cosas"}, {"Command1", "depende"}, {"Command2", "necesaria"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form71", .level = 19},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form71", .level = 18.8},
     // Each weighing has three outcomes (left heavier, right heavier, level), so it can cut the suspects to a
     // third: 243 -> 81 -> 27 -> 9 -> 3 -> 1, five weighings; four tell at most 3 x 3 x 3 x 3 = 81 coins apart. The
     // trap is 8 (halving, as if the coins left off the scale told nothing); 7 and 6 are slips in the halving.
@@ -624,22 +636,21 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Entre 243\u00A0monedas de aspecto igual hay una falsa, que pesa algo más que las otras. Con una balanza de dos platillos, sin pesas, ¿cuántas pesadas hacen falta como mínimo para encontrarla con seguridad? Escribe solo el número."},
      .answerLiteral = "5 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form72", .level = 19.97},
-    // Four relations carry over a chain: if A is less than, before, heavier or taller than B, and B than C, then A
-    // is so than C. The successor of the successor of 3 is 5, which is not the successor of 3: 'sucesor de' alone
-    // is not transitive. In every other property the five agree: none holds between a thing and itself, none
-    // holds both ways, and they split two and three on everything else (less and before against more and after;
-    // number and order against height and weight), so no other option stands alone. 'Dentro de' stood where 'más
-    // pesado que' stands, the only spatial relation and so a second answer, and 'mayor que' where 'menor que'
-    // stands, which left 'anterior a' the only one looking back. Target 20.2: a formal property to find and
-    // test; ~40 s. The level is the one of the row it replaced until the fresh panel rates it.
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form72", .level = 19.5},
+    // Four relations carry over a chain: if A is greater than, less than, a multiple or a divisor of B, and B of
+    // C, then A is so of C. Twice twice 3 is 12, which is not twice 3: 'el doble de' alone is not transitive. It
+    // stands alone however the five are grouped: the others come in two pairs of converses (greater and less;
+    // multiple and divisor) and in two kinds (order and divisibility), and 'el doble de' has neither a converse
+    // nor a kind among them. Two earlier versions each left a second defensible answer ('dentro de', the only
+    // spatial relation; then a two-and-three split on every other property that solvers still read two ways).
+    // Target 20.2: a formal property to find and test; ~40 s. Its level is the fresh panel's median.
     {.number = 72, .screenName = "Form72", .caption = "PREGUNTA 72",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
      .prompt = {"En este grupo, ¿qué relación no corresponde?"},
-     .options = {{"Command4", "menor que"}, {"Command1", "sucesor de"}, {"Command2", "anterior a"}, {"Command3", "más pesado que"}, {"Command5", "más alto que"}},
+     .options = {{"Command4", "mayor que"}, {"Command1", "el doble de"}, {"Command2", "menor que"}, {"Command3", "múltiplo de"}, {"Command5", "divisor de"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form73",
-     .promptName = "E", .level = 19.25},
+     .promptName = "E", .level = 16},
     // A rectangle of whole squares is fixed by two of the board's 3 horizontal lines and two of its 5 vertical
     // ones: 3 x 10 = 30. Counted by size: 1x1 8, 1x2 6, 1x3 4, 1x4 2, 2x1 4, 2x2 3, 2x3 2, 2x4 1. The traps are 8
     // (the single squares), 11 (the squares of both sizes), 20 (one row high only) and any size class forgotten.
@@ -648,7 +659,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Un tablero tiene 2\u00A0filas de 4\u00A0casillas cada una. ¿Cuántos rectángulos hay en el tablero, formados por casillas enteras y contando también los cuadrados? Escribe solo el número."},
      .answerLiteral = "30", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form74", .level = 20},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form74", .level = 18.5},
     // The word is read backwards and its letters then move three, two and one places (PRT: TRP, WTQ; SPQ: QPS,
     // TRT), so PPP is SRQ. Read forwards no shift fits (P goes to W, T to Q), no letter-for-letter code fits
     // (P becomes Q and R), and every other position-to-position reading fails one example. All letters lie after
@@ -657,7 +668,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un código, PRT se escribe WTQ y SPQ se escribe TRT. ¿Cómo se escribe PPP en ese código? Escribe las tres letras seguidas, sin espacios."},
      .answerLiteral = "SRQ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form75", .level = 19.73},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form75", .level = 18.5},
     // The code reverses the number and changes every digit d into 9 - d (305: 503, 496; 81726: 62718, 37281), so
     // 79873785 becomes 41262102. The examples have three and five digits, so no block-by-block reading fits
     // them; reversing alone or changing alone fails one example. Target 20.7: two steps to find; ~90 s.
@@ -665,7 +676,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un código, 305 se escribe 496 y 81726 se escribe 37281. ¿Cómo se escribe 79873785 en ese código? Escribe solo las cifras, sin espacios."},
      .answerLiteral = "41262102", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 20.46},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 18.2},
     // The dry matter, 1 % of 400 = 4 kilos, does not change; after drying it is 2 % of the weight, so the
     // cucumbers weigh 4 / 0,02 = 200 kilos. The trap is 396 (taking 1 % of the weight away). Target 20.8: the
     // answer defies the first impression, and the step is to hold the dry part fixed; ~60 s.
@@ -673,7 +684,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Un montón de 400\u00A0kilos de pepinos tiene un 99\u00A0% de agua. Al secarse al sol pierden agua, y el agua pasa a ser el 98\u00A0% de su peso. ¿Cuántos kilos pesan ahora? Escribe solo el número."},
      .answerLiteral = "200", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form77", .level = 20.57},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form77", .level = 20},
     // Either Ana is married, and she looks at Pedro, who is not, or she is not, and Juan, who is married, looks
     // at her: so yes, whichever she is. 'No se puede saber' is the answer most adults give, stopping at the one
     // fact missing; 'No' answers the two pairs taken one at a time. Target 21.0: the case split that the
@@ -684,7 +695,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Juan mira a Ana, y Ana mira a Pedro. Juan está casado y Pedro no lo está; de Ana no se sabe. ¿Hay alguna persona casada que mire a otra que no lo esté?"},
      .options = {{"Command3", "No."}, {"Command1", "Sí."}, {"Command2", "No se puede saber."}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form78", .level = 19.43},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form78", .level = 20},
     // The rule is broken only by a vowel with an odd number: the A may hide an odd number and the 7 a vowel; the D
     // and the 4 cannot break it, whatever they hide (the rule says nothing of consonants). 'La A y el 4' is the
     // answer most adults give, matching the rule's words; 'Solo la A' forgets the contrapositive. Target 21.2: a
@@ -696,7 +707,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Cuatro tarjetas tienen una letra en una cara y un número en la otra. Se ven A, D, 4 y 7. ¿Qué tarjetas, y solo esas, hay que mirar por detrás para saber con seguridad si se cumple la regla «Si una tarjeta tiene una vocal, en la otra cara tiene un número par»?"},
      .options = {{"Command3", "Solo la A."}, {"Command2", "La A y el 4."}, {"Command1", "La A y el 7."}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79", .level = 19.09},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79", .level = 21},
     // The hat moves with the water, so in the water the rower rows away from it for 10 minutes and back for as
     // long, whatever his speed: it is found 20 minutes after it fell, 1650 / 3 = 550 metres downstream. The traps
     // are 275 (the 10 minutes only) and the feeling that the rower's speed is missing. Target 21.3: the problem
@@ -706,7 +717,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Un remero sube un río a velocidad constante respecto al agua. Se le cae el sombrero, que flota, y tarda 10\u00A0minutos en notarlo; da la vuelta y lo alcanza. El agua avanza 1650\u00A0metros por hora. ¿A\u00A0cuántos metros de donde cayó lo alcanza? Escribe solo el número."},
      .answerLiteral = "550", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80", .level = 21.31},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80", .level = 20.5},
     // The first lap takes out every even number; 52 is even, so the 1 stays again and the second lap leaves 1,
     // 5, 9, ..., 49 (13 people). The 49 stays, so the 1 goes out next: 9, 17, 25, 33, 41, 49, then 9, 25, 41, then
     // 41. The trap is 1 (starting the count again each lap, or the rule for a power of two); any slip in the
@@ -716,7 +727,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Hay 52\u00A0personas en círculo, numeradas del 1 al 52. La 1 se queda, la 2 sale, la 3 se queda, la 4 sale... y así, vuelta tras vuelta, saltando a las que salieron y sin volver a empezar la cuenta, hasta que queda una. ¿Qué número tiene? Escribe solo el número."},
      .answerLiteral = "41", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81", .level = 22.36},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81", .level = 20.5},
     // Divisors pair up, d with n / d, except the root of a square: only the squares 1, 4, 9, ..., 100 have an odd
     // number of them, 10. The lures are 0 (every divisor has its pair), 9 (forgetting 1, or 100), 50 (the odd
     // numbers) and 25 (the primes). Target 21.8: the pairing of divisors seen, not counted out; ~75 s.
@@ -725,7 +736,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Cuántos números enteros del 1 al 100 tienen una cantidad impar de divisores? (Por ejemplo, el 6 tiene cuatro divisores: 1, 2, 3 y 6.)"},
      .options = {{"Command3", "50"}, {"Command4", "25"}, {"Command5", "0"}, {"Command2", "10"}, {"Command1", "9"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82", .level = 20.09},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82", .level = 19},
     // 25 December is the 359th day, 358 = 51 x 7 + 1 days after 1 January, so the year starts on a Wednesday.
     // The 13th falls five weekdays after the 1st, so a Friday 13th needs a month that starts on Sunday: the
     // months start Wed, Sat, Sat, Tue, Thu, Sun, so June, 6. The traps are 12 (the month given), 8 or 2 (a
@@ -735,7 +746,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un año no bisiesto, el 25\u00A0de diciembre cae en jueves. ¿En qué mes de ese año cae el primer viernes\u00A013? Escribe solo el número del mes (enero es 1 y diciembre es 12)."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form83", .level = 20.47},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form83", .level = 18.5},
     // Luis is d years older; in d years he is 24 + 6 = 30 and the sum 24 + 18 = 42, so Luis 24, Ana 18, d = 6.
     // Luis was 18 six years ago, when Ana was 12. The traps are 18 (Ana's age now), 24 and 6 (the gap). Target
     // 22.1: two equations hidden in 'the age the other has now', then one more shift in time; ~100 s.
@@ -743,13 +754,13 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Cuando Ana tenga la edad que Luis tiene ahora, Luis tendrá 30\u00A0años. Hoy sus edades suman 42\u00A0años. ¿Cuántos años tenía Ana cuando Luis tenía la edad que ella tiene ahora? Escribe solo el número."},
      .answerLiteral = "12", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 20.4},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 19},
     {.number = 84, .screenName = "Form84", .caption = "PREGUNTA 84",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command3",
      .figure = Asset::Figure84,
-     .skipPicture = "Picture3", .skipLabel = "Label2", .nextScreen = "Form85", .level = 17.15},
+     .skipPicture = "Picture3", .skipLabel = "Label2", .nextScreen = "Form85", .level = 16.5},
     // Of the three gold coins, each as likely to be the one drawn, two lie in the box of two gold coins: 2/3. '1/2'
     // is the answer nearly everyone gives (two boxes left, the gold-gold and the mixed, taken as equally likely);
     // '1/3' counts the boxes. Target 22.4: conditional chance against a strong first impression; ~90 s.
@@ -758,7 +769,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Hay tres cajas: una con dos monedas de oro, otra con dos de plata y otra con una de cada. Se elige una caja al azar y se saca de ella, sin mirar, una moneda, que resulta ser de oro. ¿Qué probabilidad hay de que la otra moneda de esa caja también sea de oro?"},
      .options = {{"Command3", "La probabilidad es 1/2."}, {"Command2", "La probabilidad es 2/3."}, {"Command1", "La probabilidad es 1/3."}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form86", .level = 19},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form86", .level = 21},
     // 'Ser primo de' is symmetric (if A is B's cousin, B is A's), 'ser tío de' is not; 'ser igual a' is
     // symmetric, so its asymmetric partner is 'ser mayor que'. 'Distinto de' answers the surface opposite, 'idéntico
     // a' the synonym, 'parecido a' the weaker likeness: all three symmetric. Target 22.6: a formal property; ~40 s.
@@ -767,7 +778,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"SER PRIMO DE es a SER TÍO DE como SER IGUAL A es a..."},
      .options = {{"Command5", "ser distinto de"}, {"Command4", "ser mayor que"}, {"Command1", "ser idéntico a"}, {"Command2", "ser parecido a"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form87", .level = 19.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form87", .level = 17},
     // The lamp must come back after every crossing but the last. The two slowest cross together: 1 and 2 go (2),
     // 1 comes back (1), 4 and 8 go (8), 2 comes back (2), 1 and 2 go (2): 15 minutes. The trap is 16, the fastest
     // taking each one over and coming back each time (2 + 1 + 4 + 1 + 8); 17 and more come from other orders.
@@ -776,7 +787,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Cuatro personas cruzan de noche un puente con una sola linterna, necesaria en cada cruce. Pasan como mucho dos a la vez, al paso del más lento. Solas tardan 1, 2, 4 y 8\u00A0minutos. ¿En cuántos minutos, como mínimo, cruzan todas? Escribe solo el número."},
      .answerLiteral = "15", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form88", .level = 20.63},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form88", .level = 20},
     // Before the host opens any, the prize is in one of the other four boxes with chance 4/5, and opening two
     // empty ones does not change that; the two left closed share it: 2/5 each. The trap is 1/3 (the three closed
     // boxes taken as equally likely); 1/5 keeps the first chance, 4/5 forgets that two boxes share it. Target
@@ -785,7 +796,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Un premio está en una de 5\u00A0cajas y eliges una. Quien lo escondió abre siempre 2 de las otras 4, que sabe vacías. Si cambias la tuya por una de las 2 que quedan cerradas, ¿qué probabilidad tienes de ganar? Escribe la fracción simplificada, por ejemplo 3/4."},
      .answerLiteral = "2/5 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form89", .level = 22.33},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form89", .level = 22},
     // Each term adds the sum of its own digits: 16 + 7 = 23, 23 + 5 = 28, 28 + 10 = 38, 38 + 11 = 49, 49 + 13 = 62.
     // 64 answers the powers of two of the start (and the squares 16, 49), 61 the differences 10, 11, 12, 60 'plus
     // 11 again', 59 'plus 10 again'. Target 23.2: a rule on the digits, hidden behind a doubling start; ~75 s.
@@ -794,7 +805,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"1,\u00A02,\u00A04,\u00A08,\u00A016,\u00A023,\u00A028,\u00A038,\u00A049,\u00A0...  ¿Qué número sigue en esta serie?"},
      .options = {{"Command5", "64"}, {"Command1", "61"}, {"Command4", "60"}, {"Command2", "59"}, {"Command3", "62"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form90", .level = 19.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form90", .level = 17.5},
     // SUBIR Y BAJAR UN PRECIO UN DIEZ POR CIENTO LO ABARATA: 1,1 x 0,9 = 0,99, true. Most people take the two
     // changes to cancel out ('false'). Lowering first gives the same 0,99, so every order that makes a sentence
     // is true. Target 23.2, though the two buttons give chance half and the trap can only pull so far; ~45 s.
@@ -803,7 +814,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "PRECIO CIENTO SUBIR ABARATA UN POR LO BAJAR DIEZ UN Y"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form91", .level = 17},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form91", .level = 16.5},
 
     };
 }
