@@ -45,7 +45,6 @@ QtHost::QtHost(ScreenCatalog catalog, EventSink &sink, QObject *parent)
             arrangeWindows();
     });
     connect(m_facts, &WindowFacts::placeApplied, this, &QtHost::placeApplied);
-    connect(m_facts, &WindowFacts::stackingChanged, this, &QtHost::stackingChanged);
     // A window shaded or sent to one workspace would take a question out
     // of reach: each comes back unshaded, on every workspace.
     connect(m_facts, &WindowFacts::shaded, this, [this](QWidget *w) {
@@ -251,12 +250,7 @@ bool QtHost::eventFilter(QObject *watched, QEvent *event)
         return false;
     if (!watched->isWidgetType())
         return false;
-    QWidget *topLevel = static_cast<QWidget *>(watched)->window();
-    // A press inside one of the program's windows is the person's act on
-    // that window, not a click on another's title.
-    if (type == QEvent::MouseButtonPress)
-        m_pressedIn = topLevel;
-    auto *window = dynamic_cast<ScreenWindow *>(topLevel);
+    auto *window = dynamic_cast<ScreenWindow *>(static_cast<QWidget *>(watched)->window());
     if (!window)
         return false;
     switch (type) {
@@ -402,9 +396,21 @@ void QtHost::arrangeWindows(bool restack)
     waiting.removeAll(front);
     placeWaitingList(waiting);
 
+    // A window just mapped has no frame the toolkit knows of yet: it gets
+    // the frame the manager gave the others.
+    QMargins frameMargins;
+    for (ScreenWindow *w : windows) {
+        const QRect frame = w->frameGeometry(), client = w->geometry();
+        frameMargins = QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                                frame.right() - client.right(), frame.bottom() - client.bottom());
+        if (!frameMargins.isNull())
+            break;
+    }
     QList<ArrangedWindow> input;
     for (ScreenWindow *w : windows) {
-        const QRect frame = w->frameGeometry();
+        QRect frame = w->frameGeometry();
+        if (frame == w->geometry())
+            frame = frame.marginsAdded(frameMargins);
         int title = m_facts->titleHeight(w);
         if (title < 0)
             title = w->geometry().top() - frame.top();
@@ -462,9 +468,6 @@ void QtHost::raiseArranged()
 {
     if (!std::exchange(m_raisePending, false))
         return;
-    // The program restacks: the focus moves a manager makes upon it
-    // (xfwm4 focuses what is raised) are no person's.
-    m_personActed = false;
     QList<QWidget *> order;
     for (const QPointer<ScreenWindow> &w : std::as_const(m_raiseOrder))
         if (w && m_screens.value(w->name()) == w && !w->unloading)
@@ -482,41 +485,28 @@ void QtHost::placeApplied(QWidget *window)
         raiseArranged();
 }
 
-void QtHost::stackingChanged(const QList<QWidget *> &bottomToTop)
-{
-    // Some managers restack the dialogs of a window by rules of their own
-    // (KWin, when one is dragged): the arrangement's order is put back.
-    if (m_ended || m_dispatchDepth > 0 || m_raisePending || !m_awaitingPlace.isEmpty() || m_buttonHeld)
-        return;
-    QList<QWidget *> wanted;
-    for (const QPointer<ScreenWindow> &w : std::as_const(m_raiseOrder))
-        if (w && bottomToTop.contains(w.data()))
-            wanted << w.data();
-    QList<QWidget *> seen;
-    for (QWidget *w : bottomToTop)
-        if (wanted.contains(w))
-            seen << w;
-    if (seen == wanted)
-        return;
-    if (m_restacksSince != m_pressSerial) {
-        m_restacksSince = m_pressSerial;
-        m_restacks = 0;
-    }
-    if (++m_restacks > 3)
-        return;
-    m_raisePending = true;
-    raiseArranged();
-}
-
 void QtHost::personPressed(bool pointer)
 {
     m_personActed = true;
     ++m_pressSerial;
-    // Where it lands is known once the toolkit delivers it, if it lands in
-    // one of the program's windows (eventFilter()).
-    m_pressedIn = nullptr;
     if (pointer)
         m_buttonHeld = true;
+    // The window the press is aimed at: the topmost of the program's whose
+    // frame holds the pointer (its title, for a window on the shelf).
+    m_pressTarget = nullptr;
+    m_pressAnyWindow = !pointer;
+    const std::optional<QPoint> at = pointer ? m_facts->pointerPosition() : std::nullopt;
+    if (pointer && !at) {
+        m_pressAnyWindow = true;
+        return;
+    }
+    if (!at)
+        return;
+    for (auto w = m_lastStacking.crbegin(); w != m_lastStacking.crend(); ++w)
+        if (m_screens.value((*w) ? (*w)->name() : QString()) == *w && *w && (*w)->frameGeometry().contains(*at)) {
+            m_pressTarget = *w;
+            break;
+        }
 }
 
 void QtHost::personReleased()
@@ -538,8 +528,10 @@ bool QtHost::bringForward(const QString &screen)
         m_frontBefore = m_front;
         m_frontChangedAtPress = m_pressSerial;
     }
-    // Whatever the window manager did to it: minimised, maximised,
-    // shaded, on another workspace.
+    // Whatever the window manager did to it: the desktop shown,
+    // minimised, maximised, shaded, on another workspace.
+    if (m_facts->showingDesktop())
+        m_facts->stopShowingDesktop();
     if (window->windowState() != Qt::WindowNoState)
         window->setWindowState(Qt::WindowNoState);
     if (!window->isVisible())
@@ -561,18 +553,15 @@ void QtHost::windowActivated(ScreenWindow *window)
         return;
     if (window->arranged()) {
         focusTextBox(window);
-        if (window == m_front) {
-            m_personActed = false; // the press's activation: of the window in front
+        if (window == m_front)
             return;
-        }
         // Brought forward by the person (a click on its title on the shelf,
         // or the manager's own switcher, a key): it goes to its own place in
         // front, the one it covered to the shelf. An activation no press
-        // came before, or after a press inside another of the program's
-        // windows, is the window manager handing the focus about: the
-        // question in front stays there, and active.
-        const bool person = m_personActed && (!m_pressedIn || m_pressedIn == window);
-        if (!person) {
+        // aimed at it came before is the window manager handing the focus
+        // about: the question in front stays there, and active.
+        const bool person = m_personActed && (m_pressAnyWindow || m_pressTarget == window);
+            if (!person) {
             // Only the focus goes back: a restack here would have xfwm4,
             // which focuses what is raised, hand the focus on again.
             QPointer<ScreenWindow> front = m_front;
@@ -620,8 +609,15 @@ void QtHost::windowStateChanged(ScreenWindow *window)
         return;
     // What the manager activates after a minimise is its own hand-back,
     // whatever press asked for the minimise.
-    if (window->isMinimized())
+    if (window->isMinimized()) {
         m_personActed = false;
+        // The desktop shown (Super+D): the manager is asked to give every
+        // window back, as it would on its own way back.
+        if (m_facts->showingDesktop()) {
+            m_facts->stopShowingDesktop();
+            return;
+        }
+    }
     // The question in front minimised is no skip: it comes back in front,
     // even where the manager has handed its activation on in the same
     // gesture.

@@ -104,7 +104,6 @@ private:
     void windowStateChanged(ScreenWindow *window);
     void windowMoved(ScreenWindow *window);
     void placeApplied(QWidget *window);
-    void stackingChanged(const QList<QWidget *> &bottomToTop);
     void personPressed(bool pointer);
     void personReleased();
 
@@ -118,7 +117,11 @@ private:
     // The person's presses since the program last chose what stands in
     // front: only one lets a window the manager activates come forward.
     bool m_personActed = false;
-    QPointer<QWidget> m_pressedIn; // the window of ours the press landed in, if any
+    // What the last press was aimed at: a key (the manager's switcher may
+    // bring any window forward), or the window of the program's under the
+    // pointer; off an X server, any window.
+    bool m_pressAnyWindow = false;
+    QPointer<QWidget> m_pressTarget;
     int m_pressSerial = 0;         // counts the person's presses
     bool m_buttonHeld = false;
     bool m_movedWhileHeld = false; // a window dragged: put back when the button comes up
@@ -129,10 +132,6 @@ private:
     QList<QPointer<ScreenWindow>> m_awaitingPlace; // moved, the manager has not yet said where
     bool m_raisePending = false;
     QList<QPointer<ScreenWindow>> m_raiseOrder; // bottom to top, raised once every move is applied
-    // Restacked again when the manager changed the order by itself, this
-    // many times since the person's last press: a manager that insists wins.
-    int m_restacks = 0;
-    int m_restacksSince = -1;
     QList<QPointer<ScreenWindow>> m_pendingShows; // shown by the running handler, not yet on the desktop
     QList<QPointer<ScreenWindow>> m_spareWindows; // unloaded by it, their windows still up
     QPointer<ScreenWindow> m_prepared; // the question after the one in front, built ahead

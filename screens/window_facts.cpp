@@ -17,7 +17,7 @@ struct WindowFacts::Atoms {
     xcb_atom_t windowType = XCB_ATOM_NONE;
     xcb_atom_t dock = XCB_ATOM_NONE;
     xcb_atom_t restack = XCB_ATOM_NONE;
-    xcb_atom_t stacking = XCB_ATOM_NONE;
+    xcb_atom_t showingDesktop = XCB_ATOM_NONE;
 };
 
 namespace {
@@ -42,11 +42,11 @@ xcb_atom_t intern(xcb_connection_t *c, const char *name)
 }
 
 // A property's 32-bit values (an empty list when it is not set).
-QList<uint32_t> property32(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property, uint32_t longest = 64)
+QList<uint32_t> property32(xcb_connection_t *c, xcb_window_t window, xcb_atom_t property)
 {
     QList<uint32_t> values;
     xcb_get_property_reply_t *reply =
-        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_ANY, 0, longest), nullptr);
+        xcb_get_property_reply(c, xcb_get_property(c, 0, window, property, XCB_ATOM_ANY, 0, 64), nullptr);
     if (reply && reply->format == 32) {
         const auto *data = static_cast<const uint32_t *>(xcb_get_property_value(reply));
         const int n = xcb_get_property_value_length(reply) / 4;
@@ -81,16 +81,8 @@ WindowFacts::WindowFacts(QObject *parent) : QObject(parent)
         .windowType = intern(c, "_NET_WM_WINDOW_TYPE"),
         .dock = intern(c, "_NET_WM_WINDOW_TYPE_DOCK"),
         .restack = intern(c, "_NET_RESTACK_WINDOW"),
-        .stacking = intern(c, "_NET_CLIENT_LIST_STACKING"),
+        .showingDesktop = intern(c, "_NET_SHOWING_DESKTOP"),
     };
-    // The root window's property changes too, added to what the toolkit
-    // already hears of it.
-    if (xcb_get_window_attributes_reply_t *attributes =
-            xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, m_root), nullptr)) {
-        const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_PROPERTY_CHANGE;
-        xcb_change_window_attributes(c, m_root, XCB_CW_EVENT_MASK, &mask);
-        free(attributes);
-    }
     // Every press on the display, wherever it lands: raw events on the
     // root window. Selected for all devices, the physical ones included:
     // while a window manager holds the pointer (dragging a window) the
@@ -136,6 +128,20 @@ bool WindowFacts::buttonDown() const
         && (reply->mask & (XCB_KEY_BUT_MASK_BUTTON_1 | XCB_KEY_BUT_MASK_BUTTON_2 | XCB_KEY_BUT_MASK_BUTTON_3));
     free(reply);
     return down;
+}
+
+std::optional<QPoint> WindowFacts::pointerPosition() const
+{
+    if (!m_connection)
+        return std::nullopt;
+    xcb_connection_t *c = x11(m_connection);
+    xcb_query_pointer_reply_t *reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, m_root), nullptr);
+    if (!reply)
+        return std::nullopt;
+    const qreal ratio = qGuiApp->devicePixelRatio();
+    const QPoint at(qRound(reply->root_x / ratio), qRound(reply->root_y / ratio));
+    free(reply);
+    return at;
 }
 
 int WindowFacts::titleHeight(const QWidget *window) const
@@ -188,16 +194,6 @@ bool WindowFacts::nativeEventFilter(const QByteArray &eventType, void *message, 
     }
     case XCB_PROPERTY_NOTIFY: {
         const auto *notify = reinterpret_cast<xcb_property_notify_event_t *>(event);
-        if (notify->window == m_root) {
-            if (notify->atom == m_atoms->stacking) {
-                QList<QWidget *> ours;
-                for (uint32_t id : property32(x11(m_connection), m_root, m_atoms->stacking, 4096))
-                    if (QWidget *w = ourWindow(id))
-                        ours << w;
-                emit stackingChanged(ours);
-            }
-            return false;
-        }
         QWidget *window = ourWindow(notify->window);
         if (!window)
             return false;
@@ -249,6 +245,20 @@ void WindowFacts::sendToManager(unsigned int window, unsigned int type, const un
                    XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char *>(&message));
     xcb_flush(x11(m_connection));
+}
+
+bool WindowFacts::showingDesktop() const
+{
+    if (!m_connection)
+        return false;
+    const QList<uint32_t> value = property32(x11(m_connection), m_root, m_atoms->showingDesktop);
+    return !value.isEmpty() && value.first() != 0;
+}
+
+void WindowFacts::stopShowingDesktop()
+{
+    if (m_connection)
+        sendToManager(m_root, m_atoms->showingDesktop, {0, 0, 0, 0, 0});
 }
 
 void WindowFacts::unshade(QWidget *window)

@@ -12,7 +12,6 @@
 //   that the manager has applied a place asked for (ConfigureNotify).
 // - A window shaded (_NET_WM_STATE), or sent to one workspace
 //   (_NET_WM_DESKTOP).
-// - What stands over what (_NET_CLIENT_LIST_STACKING on the root window).
 //
 // Off an X server (the offscreen platform of the tests) nothing is read and
 // every request does nothing; tests emit the signals themselves.
@@ -23,6 +22,7 @@
 #include <QPointer>
 
 #include <QWidget>
+#include <optional>
 
 namespace qorvanel {
 
@@ -37,6 +37,9 @@ public:
 
     // Whether a mouse button (1 to 3) is down now, asked of the server.
     bool buttonDown() const;
+    // Where the pointer is now, in the desktop's logical pixels; nothing
+    // off an X server.
+    std::optional<QPoint> pointerPosition() const;
 
     // The height of the title bar the window manager drew for the window;
     // -1 while it has drawn none that it said.
@@ -44,6 +47,10 @@ public:
 
     // Requests to the window manager, for a window already on the desktop.
     void unshade(QWidget *window);
+    // Whether the window manager is showing the desktop (Super+D), its
+    // windows hidden; and the request to stop, which gives them all back.
+    bool showingDesktop() const;
+    void stopShowingDesktop();
     // Stacks the windows in this order, bottom to top, over every other
     // window of their layer. Asked twice over: raised one after the other
     // as an application asks (xfwm4 honours only that), then each put just
@@ -70,9 +77,6 @@ signals:
     // asked, or said where it keeps it): what it does to a window before
     // this is not yet on the screen.
     void placeApplied(QWidget *window);
-    // The window manager's stacking changed: the program's windows,
-    // bottom to top, as _NET_CLIENT_LIST_STACKING lists them.
-    void stackingChanged(const QList<QWidget *> &bottomToTop);
     void shaded(QWidget *window);
     void leftOtherWorkspaces(QWidget *window); // now on one workspace only
 

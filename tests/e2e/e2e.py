@@ -10,6 +10,7 @@ folder for a person to look at.
 import argparse
 import json
 import os
+import signal
 import re
 import shutil
 import subprocess
@@ -25,8 +26,11 @@ SCREEN = (1024, 768)
 DOUBLE_CLICK_SECONDS = 0.45
 # What window management depends on is tested under each of these.
 WINDOW_MANAGERS = {
-    "openbox": ["openbox"],
+    "openbox": ["openbox", "--sm-disable"],
     "metacity": ["metacity", "--no-composite", "--sm-disable"],
+    "mutter": ["mutter", "--x11", "--replace", "--sm-disable"],
+    "kwin": ["kwin_x11", "--replace"],
+    "xfwm4": ["dbus-run-session", "--", "xfwm4", "--sm-client-disable"],
 }
 
 
@@ -66,14 +70,37 @@ class Desktop:
                              stderr=subprocess.DEVNULL).returncode != 0:
             check(time.time() < deadline, "Xvfb did not start")
             time.sleep(0.05)
-        wm = subprocess.Popen(WINDOW_MANAGERS[self.wm], env=self.env, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
-        self.procs.append(wm)
+        # Managing once it says so on the root window (EWMH); a manager that
+        # does not come up is started once more before the run gives up.
+        for attempt in (1, 2):
+            wm = subprocess.Popen(WINDOW_MANAGERS[self.wm], env=self.env, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL, start_new_session=True)
+            self.procs.append(wm)
+            deadline = time.time() + 20
+            while "window id" not in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check_rc=False):
+                if time.time() > deadline:
+                    break
+                time.sleep(0.1)
+            else:
+                break
+            check(attempt == 1, f"{self.wm} did not start")
+            try:
+                os.killpg(wm.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+            wm.wait()
+            self.procs.remove(wm)
         time.sleep(0.5)
         return self
 
     def __exit__(self, *exc):
         for p in reversed(self.procs):
+            if p is not self.procs[0]:
+                # The window manager and what it started (a session bus).
+                try:
+                    os.killpg(p.pid, signal.SIGTERM)
+                except ProcessLookupError:
+                    pass
             p.terminate()
             try:
                 p.wait(timeout=5)
@@ -465,6 +492,9 @@ def main():
     parser.add_argument("--probe", required=True)
     parser.add_argument("--out", required=True)
     parser.add_argument("--only", default="")
+    parser.add_argument("--skip", default="", help="leave out the scenarios whose name holds this")
+    parser.add_argument("--rounds", type=int, default=1, help="runs of each window scenario in a row")
+    parser.add_argument("--window-only", action="store_true", help="the window scenarios alone (the soak)")
     args = parser.parse_args()
     for tool in ("Xvfb", "openbox", "xdotool", "xwininfo", "xdpyinfo", "import", "convert", "dbus-run-session"):
         if not shutil.which(tool):
@@ -477,7 +507,7 @@ def main():
     results_check.use_independent_key(layout, args.probe)
     passed = failed = 0
     with Desktop(args.out) as d:
-        for scenario in SCENARIOS:
+        for scenario in [] if args.window_only else SCENARIOS:
             if args.only and args.only not in scenario.__name__:
                 continue
             started = time.time()
@@ -489,15 +519,22 @@ def main():
                 failed += 1
                 d.screenshot("failure_" + scenario.__name__)
                 print(f"FAIL {scenario.__name__}: {e}")
+    # Sanitized builds run the window scenarios under the managers named
+    # here only (they are slow); the plain build runs them under all five.
+    only_managers = [m for m in os.environ.get("QORVANEL_E2E_MANAGERS", "").split(",") if m]
     for wm in WINDOW_MANAGERS:
+        if only_managers and wm not in only_managers:
+            continue
         if not shutil.which(WINDOW_MANAGERS[wm][0]):
             failed += 1
             print(f"FAIL {wm} is missing (the test command installs it)")
             continue
+        if args.only and not any(args.only in f"{sc.__name__} ({wm})" for sc in window_scenarios.WINDOW_SCENARIOS):
+            continue
         with Desktop(args.out, wm=wm) as d:
-            for scenario in window_scenarios.WINDOW_SCENARIOS:
+            for scenario in [sc for sc in window_scenarios.WINDOW_SCENARIOS for _ in range(args.rounds)]:
                 name = f"{scenario.__name__} ({wm})"
-                if args.only and args.only not in name:
+                if (args.only and args.only not in name) or (args.skip and args.skip in name):
                     continue
                 started = time.time()
                 try:
@@ -508,7 +545,20 @@ def main():
                     failed += 1
                     d.screenshot(f"failure_{wm}_{scenario.__name__}")
                     print(f"FAIL {name}: {e}")
-    if not args.only or args.only in "scenario_wayland_session":
+    # Many waiting on a small desktop: 24 at 800 x 600, once.
+    name = "scenario_twenty_four_waiting_800x600 (openbox)"
+    if not args.window_only and (not args.only or args.only in name):
+        started = time.time()
+        with Desktop(args.out, size=(800, 600), wm="openbox") as d:
+            try:
+                window_scenarios.take_back_every_one(d, args.binary, layout, Program, 24)
+                passed += 1
+                print(f"PASS {name} ({time.time() - started:.1f} s)")
+            except (Failure, window_scenarios.Failure) as e:
+                failed += 1
+                d.screenshot("failure_openbox_twenty_four_waiting")
+                print(f"FAIL {name}: {e}")
+    if not args.window_only and (not args.only or args.only in "scenario_wayland_session"):
         started = time.time()
         try:
             window_scenarios.scenario_wayland_session(args.binary, args.out)

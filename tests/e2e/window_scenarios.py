@@ -8,6 +8,8 @@ import re
 import subprocess
 import time
 
+import results_check
+
 
 
 class Failure(Exception):
@@ -58,11 +60,17 @@ def wait_until(look, message, timeout=5.0):
     raise Failure(message)
 
 
+# How far into its title bar a title is clicked: past the buttons some
+# themes put at the left (Breeze's window menu and "on all desktops"), within
+# the part the shelf keeps clear.
+TITLE_CLICK = 140
+
+
 def title_point(d, window):
     """A point on the left of the window's title bar, where the title is."""
     x, y, _, _ = d.settled_geometry(window)
     _, _, top, _ = frame_extents(d, window)
-    return x + 60, y - max(top, 4) // 2
+    return x + TITLE_CLICK, y - max(top, 4) // 2
 
 
 def option_point(p, screen, window):
@@ -215,8 +223,222 @@ def scenario_age_entry_background(d, binary, layout, program):
         p.stop()
 
 
+def screen_of(layout, n):
+    return next(name for name, s in layout.items() if s.get("number") == n)
+
+
+def list_window(d):
+    found = d.windows("PREGUNTAS PENDIENTES")
+    return found[0] if found else None
+
+
+def list_entries(d, shot):
+    """The entries the list of waiting questions shows, top to bottom, as
+    the centre of each grey button on the screenshot."""
+    panel = list_window(d)
+    check(panel, "there is no list of waiting questions")
+    x, y, w, h = d.geometry(panel)
+    column = d.pixels(shot, x + 10, y, 1, h) + [(0, 0, 0)]
+    entries, start = [], None
+    for i, (r, g, b) in enumerate(column):
+        grey = r > 140 and abs(r - g) < 12 and abs(g - b) < 12
+        if grey and start is None:
+            start = i
+        elif not grey and start is not None:
+            if i - start >= 15:
+                entries.append((x + w // 2, y + (start + i) // 2))
+            start = None
+    return panel, entries
+
+
+def quick_title_point(d, window):
+    """A point on the left of the window's title bar, read at once."""
+    x, y, _, _ = d.geometry(window)
+    _, _, top, _ = frame_extents(d, window)
+    return x + TITLE_CLICK, y - max(top, 4) // 2
+
+
+def net_state(d, window):
+    return d.run("xprop", "-id", window, "_NET_WM_STATE", check_rc=False)
+
+
+def skip_in_a_row(d, p, layout, count):
+    """Skips questions 1 to count; their windows by number, and the one in front."""
+    windows = {}
+    for n in range(1, count + 1):
+        screen = screen_of(layout, n)
+        window = d.wait_window(layout[screen]["caption"])
+        windows[n] = window
+        p.click(screen, layout[screen]["skip"], window)
+        d.wait_window(f"PREGUNTA {n + 1}")
+    return windows, d.wait_window(f"PREGUNTA {count + 1}")
+
+
+def bring_and_answer(d, p, layout, n, window, home, how, x, y):
+    d.click(x, y)
+    try:
+        d.wait_active(window)
+    except Exception:
+        raise Failure(f"question {n} did not come to the front by its {how}")
+    try:
+        wait_until(lambda: d.geometry(window)[:2] == home, "")
+    except Failure:
+        d.screenshot(f"{d.wm}_question_{n}_not_at_its_place")
+        raise Failure(f"question {n}, brought by its {how}, stands at {d.geometry(window)[:2]}, not at {home}")
+    p.answer(screen_of(layout, n), right=True, window=window)
+    try:
+        d.wait_gone(f"PREGUNTA {n}")
+    except Exception:
+        d.screenshot(f"{d.wm}_question_{n}_not_answered")
+        raise Failure(f"question {n}, brought by its {how}, did not take its answer")
+
+
+def take_back_every_one(d, binary, layout, program, count):
+    """`count` questions skipped in a row: the clock and SALIR stay free,
+    every waiting question has a title the mouse reaches or an entry in
+    the list, and every one is brought back (by its title, or by its entry,
+    the list scrolled where it is long) in an order that is not the skip
+    order, and answered; all ninety count in the result."""
+    p = program(d, binary, layout)
+    try:
+        main, _ = start_test(d, p)
+        windows, front = skip_in_a_row(d, p, layout, count)
+        time.sleep(0.5)
+        tag = f"{d.wm}_{count}_waiting_{d.size[0]}x{d.size[1]}"
+        shot = d.screenshot(tag)
+        home = d.geometry(front)[:2]
+        for control in ("Command4", "LedDisplay1", "LedDisplay2"):
+            x, y = p.control_center("MENTAL", control, main)
+            check(reachable(d, main, x, y), f"{control} of the main screen is covered with {count} waiting")
+        panel, entries = list_entries(d, shot)
+        check(entries, "the list shows no entry")
+        for x, y in entries:
+            check(reachable(d, panel, x, y), "an entry of the list is covered")
+        titled = {n for n, w in windows.items() if reachable(d, w, *quick_title_point(d, w))}
+        print(f"  {tag}: {len(titled)} titles on the shelf, {len(entries)} entries shown")
+        remaining = sorted(windows)
+        if len(entries) < len(remaining):
+            # The end of a long list, scrolled to with the wheel.
+            lx, ly = entries[-1]
+            d.run("xdotool", "mousemove", str(lx), str(ly), "click", "--repeat", str(len(remaining)), "--delay", "10", "5")
+            time.sleep(0.3)
+            _, scrolled = list_entries(d, d.screenshot(tag + "_list_scrolled"))
+            n = remaining[-1]
+            bring_and_answer(d, p, layout, n, windows[n], home, "entry at the end of the list", *scrolled[-1])
+            remaining.remove(n)
+            d.run("xdotool", "mousemove", str(lx), str(ly), "click", "--repeat", str(len(remaining)), "--delay", "10", "4")
+            time.sleep(0.3)
+        step = 0
+        while remaining:
+            by_title = [n for n in remaining if n in titled]
+            if step % 2 == 0 and by_title:
+                n = by_title[-1]
+                x, y = quick_title_point(d, windows[n])
+                check(reachable(d, windows[n], x, y), f"question {n}'s title went out of reach")
+                bring_and_answer(d, p, layout, n, windows[n], home, "title", x, y)
+            else:
+                _, entries = list_entries(d, d.screenshot(tag + "_list"))
+                check(entries, f"the list shows none of the {len(remaining)} waiting")
+                k = min(len(entries), len(remaining)) - 1
+                n = remaining[k]
+                bring_and_answer(d, p, layout, n, windows[n], home, "entry in the list", *entries[k])
+            remaining.remove(n)
+            step += 1
+        wait_until(lambda: not list_window(d), "the list stays with no question waiting")
+        for n in range(count + 1, 91):
+            screen = screen_of(layout, n)
+            window = d.wait_window(layout[screen]["caption"])
+            p.answer(screen, right=True, window=window)
+            d.wait_gone(layout[screen]["caption"])
+        age = d.wait_window("QORVANEL")
+        p.click("Form91", "tezlo", age)
+        d.type("400")
+        p.click("Form91", "Command1", age)
+        results = d.wait_window("RESULTADOS")
+        controls = layout["Form92"]["controls"]
+        del results
+        time.sleep(0.5)
+        shot = d.screenshot(tag + "_results")
+        check(*results_check.results_match(shot, controls, right=90, age=400))
+    finally:
+        p.stop()
+
+
+def scenario_forty_five_waiting(d, binary, layout, program):
+    take_back_every_one(d, binary, layout, program, 45)
+
+
+def scenario_shade(d, binary, layout, program):
+    """A question shaded by the window manager (openbox does it on a wheel
+    scroll over the title) is unshaded, waiting or in front, and its entry
+    in the list brings it forward."""
+    p = program(d, binary, layout)
+    try:
+        main, q1 = start_test(d, p)
+        windows, q3 = skip_in_a_row(d, p, layout, 2)
+        home = d.geometry(q3)[:2]
+        for w in (windows[1], q3):
+            d.run("wmctrl", "-i", "-r", w, "-b", "add,shaded")
+            wait_until(lambda: "SHADED" not in net_state(d, w), f"window {w} stays shaded")
+        _, entries = list_entries(d, d.screenshot(f"{d.wm}_after_shade"))
+        check(len(entries) == 2, f"the list shows {len(entries)} entries, not 2")
+        bring_and_answer(d, p, layout, 1, windows[1], home, "entry in the list", *entries[0])
+        p.click("MENTAL", "Command4", main)
+        p.ends_cleanly()
+    finally:
+        p.stop()
+
+
+def scenario_workspace(d, binary, layout, program):
+    """A waiting question sent to another workspace stays with the others
+    on the one the person looks at; switching workspace takes the whole
+    test along; the list still brings the question forward."""
+    p = program(d, binary, layout)
+    try:
+        d.run("xdotool", "set_num_desktops", "2", check_rc=False)
+        main, _ = start_test(d, p)
+        windows, q3 = skip_in_a_row(d, p, layout, 2)
+        home = d.geometry(q3)[:2]
+        d.run("xdotool", "set_desktop_for_window", windows[1], "1", check_rc=False)
+        time.sleep(0.5)
+        for w in (windows[1], windows[2], q3, main):
+            wait_until(lambda: mapped(d, w), f"window {w} left the workspace in view")
+        d.run("xdotool", "set_desktop", "1", check_rc=False)
+        time.sleep(0.5)
+        for w in (windows[1], q3, main):
+            wait_until(lambda: mapped(d, w), f"window {w} stayed behind on the first workspace")
+        _, entries = list_entries(d, d.screenshot(f"{d.wm}_other_workspace"))
+        bring_and_answer(d, p, layout, 1, windows[1], home, "entry in the list", *entries[0])
+        d.run("xdotool", "set_desktop", "0", check_rc=False)
+        p.click("MENTAL", "Command4", main)
+        p.ends_cleanly()
+    finally:
+        p.stop()
+
+
+def scenario_show_desktop(d, binary, layout, program):
+    """After "show the desktop" the program comes back, the question in
+    front under the mouse and the waiting one in the list."""
+    p = program(d, binary, layout)
+    try:
+        main, _ = start_test(d, p)
+        windows, q2 = skip_in_a_row(d, p, layout, 1)
+        home = d.geometry(q2)[:2]
+        d.run("wmctrl", "-k", "on", check_rc=False)
+        time.sleep(0.5)
+        x, y = option_point(p, "Form2", q2)
+        wait_until(lambda: reachable(d, q2, x, y), "the question in front did not come back after showing the desktop")
+        _, entries = list_entries(d, d.screenshot(f"{d.wm}_after_show_desktop"))
+        bring_and_answer(d, p, layout, 1, windows[1], home, "entry in the list", *entries[0])
+        p.click("MENTAL", "Command4", main)
+        p.ends_cleanly()
+    finally:
+        p.stop()
+
+
 WINDOW_SCENARIOS = [scenario_background_click, scenario_minimise, scenario_brought_forward,
-                    scenario_age_entry_background]
+                    scenario_age_entry_background, scenario_shade, scenario_workspace, scenario_show_desktop,
+                    scenario_forty_five_waiting]
 
 
 def scenario_wayland_session(binary, out):
