@@ -502,9 +502,9 @@ void QtHost::personPressed(bool pointer)
     }
     if (!at)
         return;
-    for (auto w = m_lastStacking.crbegin(); w != m_lastStacking.crend(); ++w)
-        if (m_screens.value((*w) ? (*w)->name() : QString()) == *w && *w && (*w)->frameGeometry().contains(*at)) {
-            m_pressTarget = *w;
+    for (auto w = m_raiseOrder.crbegin(); w != m_raiseOrder.crend(); ++w)
+        if (*w && !(*w)->unloading && (*w)->frameGeometry().contains(*at)) {
+            m_pressTarget = w->data();
             break;
         }
 }

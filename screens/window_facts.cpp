@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QWidget>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <xcb/xcb.h>
@@ -32,13 +33,20 @@ xcb_connection_t *x11(void *connection)
     return static_cast<xcb_connection_t *>(connection);
 }
 
-xcb_atom_t intern(xcb_connection_t *c, const char *name)
+// The atoms, asked for all at once: one round trip, not one a name.
+template <size_t N>
+std::array<xcb_atom_t, N> intern(xcb_connection_t *c, const std::array<const char *, N> &names)
 {
-    xcb_intern_atom_reply_t *reply =
-        xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-    free(reply);
-    return atom;
+    std::array<xcb_intern_atom_cookie_t, N> cookies;
+    for (size_t i = 0; i < N; ++i)
+        cookies[i] = xcb_intern_atom(c, 0, uint16_t(std::strlen(names[i])), names[i]);
+    std::array<xcb_atom_t, N> atoms;
+    for (size_t i = 0; i < N; ++i) {
+        xcb_intern_atom_reply_t *reply = xcb_intern_atom_reply(c, cookies[i], nullptr);
+        atoms[i] = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+    }
+    return atoms;
 }
 
 // A property's 32-bit values (an empty list when it is not set).
@@ -73,16 +81,11 @@ WindowFacts::WindowFacts(QObject *parent) : QObject(parent)
         return;
     m_connection = c;
     m_root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    m_atoms = new Atoms{
-        .frameExtents = intern(c, "_NET_FRAME_EXTENTS"),
-        .state = intern(c, "_NET_WM_STATE"),
-        .shaded = intern(c, "_NET_WM_STATE_SHADED"),
-        .desktop = intern(c, "_NET_WM_DESKTOP"),
-        .windowType = intern(c, "_NET_WM_WINDOW_TYPE"),
-        .dock = intern(c, "_NET_WM_WINDOW_TYPE_DOCK"),
-        .restack = intern(c, "_NET_RESTACK_WINDOW"),
-        .showingDesktop = intern(c, "_NET_SHOWING_DESKTOP"),
-    };
+    const auto atoms = intern<8>(c, {"_NET_FRAME_EXTENTS", "_NET_WM_STATE", "_NET_WM_STATE_SHADED", "_NET_WM_DESKTOP",
+                                      "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_DOCK", "_NET_RESTACK_WINDOW",
+                                      "_NET_SHOWING_DESKTOP"});
+    m_atoms = new Atoms{.frameExtents = atoms[0], .state = atoms[1], .shaded = atoms[2], .desktop = atoms[3],
+                        .windowType = atoms[4], .dock = atoms[5], .restack = atoms[6], .showingDesktop = atoms[7]};
     // Every press on the display, wherever it lands: raw events on the
     // root window. Selected for all devices, the physical ones included:
     // while a window manager holds the pointer (dragging a window) the
