@@ -100,9 +100,13 @@ def next_window(app, count, timeout=10):
         try:
             now = app.childCount
             if now > count:
-                node = app.getChildAtIndex(now - 1)
-                if node.getRole() == pyatspi.ROLE_FRAME and node.getState().contains(pyatspi.STATE_SHOWING):
-                    return node, now
+                # The newest question window; the list of waiting questions
+                # comes up, once, beside the first skip.
+                for i in range(now - 1, count - 1, -1):
+                    node = app.getChildAtIndex(i)
+                    if (node.getRole() == pyatspi.ROLE_FRAME and node.name != "PREGUNTAS PENDIENTES"
+                            and node.getState().contains(pyatspi.STATE_SHOWING)):
+                        return node, now
         except Exception:
             pass
         time.sleep(0.05)
@@ -179,6 +183,23 @@ def main():
             press(find(question, pyatspi.ROLE_PUSH_BUTTON, "Pasar pregunta"))
             question, count = next_window(app, count)
         check(question.name == "PREGUNTA 90", f"the last question window is {question.name!r}")
+        # The list of waiting questions: a button a question, named
+        # "PREGUNTA n" whatever the window's own title (49's is another);
+        # pressed, it brings that question to the front and makes it active.
+        entries = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_PUSH_BUTTON
+                   and n.name.startswith("PREGUNTA ")]
+        names = [n.name for n in entries]
+        check(names == [f"PREGUNTA {k}" for k in range(4, 90)], f"the list names {names[:3]}... ({len(names)})")
+        press(entries[names.index("PREGUNTA 49")])
+        deadline = time.time() + 5
+        active = None
+        while time.time() < deadline and not active:
+            active = next((f for f in walk(app) if f.getRole() == pyatspi.ROLE_FRAME
+                           and f.getState().contains(pyatspi.STATE_ACTIVE)), None)
+            if active is not None and active.name in ("PREGUNTA 90", "TALVEREX"):
+                active = None
+            time.sleep(0.1)
+        check(active is not None, "pressing PREGUNTA 49 in the list brought no other question forward")
         press(find(question, pyatspi.ROLE_PUSH_BUTTON, "Verdadera"))
         correct = 4  # questions 1, 2, 3 and 90
 
