@@ -515,8 +515,13 @@ void QtHost::personReleased()
     // A window dragged by its frame is let go: back to its place, and
     // the stacking as the arrangement has it (a manager may restack the
     // windows when a drag begins).
-    if (std::exchange(m_movedWhileHeld, false) && !m_ended && m_dispatchDepth == 0)
-        arrangeWindows(true);
+    const bool moved = std::exchange(m_movedWhileHeld, false);
+    if ((moved || std::exchange(m_restackOnRelease, false)) && !m_ended)
+        // After the release itself has reached the button it lets go of.
+        QTimer::singleShot(0, this, [this] {
+            if (!m_ended && m_dispatchDepth == 0)
+                arrangeWindows(true);
+        });
 }
 
 bool QtHost::bringForward(const QString &screen)
@@ -588,7 +593,14 @@ void QtHost::windowActivated(ScreenWindow *window)
     if (window->name() != u"MENTAL" || arrangedWindows().isEmpty())
         return;
     QTimer::singleShot(0, this, [this] {
-        if (!m_ended && !arrangedWindows().isEmpty())
+        if (m_ended || arrangedWindows().isEmpty())
+            return;
+        // While the button is down the restack waits: xfwm4 focuses what is
+        // raised, and a button that loses the focus while held lets the
+        // click go.
+        if (m_buttonHeld)
+            m_restackOnRelease = true;
+        else
             arrangeWindows(true);
     });
 }

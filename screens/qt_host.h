@@ -125,6 +125,7 @@ private:
     int m_pressSerial = 0;         // counts the person's presses
     bool m_buttonHeld = false;
     bool m_movedWhileHeld = false; // a window dragged: put back when the button comes up
+    bool m_restackOnRelease = false; // the main screen came forward under a held button
     // The window in front before the person last brought another forward,
     // and the press that did it: a minimise in the same gesture undoes it.
     QPointer<ScreenWindow> m_frontBefore;
