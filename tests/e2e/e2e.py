@@ -72,8 +72,13 @@ class Desktop:
             time.sleep(0.05)
         # Managing once it says so on the root window (EWMH); a manager that
         # does not come up is started once more before the run gives up.
+        # The manager runs as on a desktop: not under the settings meant for
+        # the program (KWin is a Qt program too, and a critical message of
+        # its own would end it).
+        wm_env = {k: v for k, v in self.env.items()
+                  if k not in ("QT_FATAL_CRITICALS", "LD_PRELOAD") and not k.endswith("SAN_OPTIONS")}
         for attempt in (1, 2):
-            wm = subprocess.Popen(WINDOW_MANAGERS[self.wm], env=self.env, stdout=subprocess.DEVNULL,
+            wm = subprocess.Popen(WINDOW_MANAGERS[self.wm], env=wm_env, stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL, start_new_session=True)
             self.procs.append(wm)
             deadline = time.time() + 20
