@@ -491,22 +491,32 @@ void QtHost::personPressed(bool pointer)
     ++m_pressSerial;
     if (pointer)
         m_buttonHeld = true;
-    // The window the press is aimed at: the topmost of the program's whose
-    // frame holds the pointer (its title, for a window on the shelf).
-    m_pressTarget = nullptr;
+    // A key may aim at any window (the manager's switcher); a button at the
+    // window under the pointer, looked up only if an activation needs it
+    // (the lookup asks the X server, which every click need not wait for).
     m_pressAnyWindow = !pointer;
-    const std::optional<QPoint> at = pointer ? m_facts->pointerPosition() : std::nullopt;
-    if (pointer && !at) {
-        m_pressAnyWindow = true;
-        return;
+    m_pressTarget = nullptr;
+    m_pressTargetKnown = !pointer;
+}
+
+QWidget *QtHost::pressTarget()
+{
+    if (m_pressTargetKnown)
+        return m_pressTarget;
+    m_pressTargetKnown = true;
+    const std::optional<QPoint> at = m_facts->pointerPosition();
+    if (!at) {
+        m_pressAnyWindow = true; // off an X server: the tests say which
+        return nullptr;
     }
-    if (!at)
-        return;
+    // The topmost of the program's windows whose frame holds the pointer
+    // (its title, for a window on the shelf).
     for (auto w = m_raiseOrder.crbegin(); w != m_raiseOrder.crend(); ++w)
         if (*w && !(*w)->unloading && (*w)->frameGeometry().contains(*at)) {
             m_pressTarget = w->data();
             break;
         }
+    return m_pressTarget;
 }
 
 void QtHost::personReleased()
@@ -565,7 +575,7 @@ void QtHost::windowActivated(ScreenWindow *window)
         // front, the one it covered to the shelf. An activation no press
         // aimed at it came before is the window manager handing the focus
         // about: the question in front stays there, and active.
-        const bool person = m_personActed && (m_pressAnyWindow || m_pressTarget == window);
+        const bool person = m_personActed && (pressTarget() == window || m_pressAnyWindow);
             if (!person) {
             // Only the focus goes back: a restack here would have xfwm4,
             // which focuses what is raised, hand the focus on again.

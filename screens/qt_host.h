@@ -122,6 +122,8 @@ private:
     // pointer; off an X server, any window.
     bool m_pressAnyWindow = false;
     QPointer<QWidget> m_pressTarget;
+    bool m_pressTargetKnown = true;
+    QWidget *pressTarget();
     int m_pressSerial = 0;         // counts the person's presses
     bool m_buttonHeld = false;
     bool m_movedWhileHeld = false; // a window dragged: put back when the button comes up
