@@ -427,14 +427,11 @@ void QtHost::arrangeWindows(bool restack)
     // Raised again only when the order changed, or when something else came
     // over them (the main screen, a window given back after minimising):
     // every raise is a restack, and an expose, for the window manager.
-    QList<ScreenWindow *> order;
+    QList<QPointer<ScreenWindow>> order;
     for (const WindowPlace &place : arrangement.places)
-        order << m_screens.value(place.name);
-    const bool raise = restack || order != m_lastStacking;
-    m_lastStacking = order;
-    m_raiseOrder.clear();
-    for (ScreenWindow *w : order)
-        m_raiseOrder.append(w);
+        order << QPointer<ScreenWindow>(m_screens.value(place.name));
+    const bool raise = restack || order != m_raiseOrder;
+    m_raiseOrder = order;
     m_awaitingPlace.removeAll(nullptr);
     for (const WindowPlace &place : arrangement.places) {
         ScreenWindow *w = m_screens.value(place.name);

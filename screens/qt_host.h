@@ -138,7 +138,6 @@ private:
     QList<QPointer<ScreenWindow>> m_pendingShows; // shown by the running handler, not yet on the desktop
     QList<QPointer<ScreenWindow>> m_spareWindows; // unloaded by it, their windows still up
     QPointer<ScreenWindow> m_prepared; // the question after the one in front, built ahead
-    QList<ScreenWindow *> m_lastStacking; // the arranged windows as last raised, bottom to top
     bool m_screensChanged = false; // since the windows were last arranged
     int m_dispatchDepth = 0;
     bool m_quitOnEnd = true;
