@@ -346,7 +346,7 @@ std::vector<QuestionScreen> makeBank()
     // pattern; ~40 s. Its level is the fresh panel's median.
     {.number = 39, .screenName = "Form39", .caption = "PREGUNTA 39",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Qué número no corresponde a esta serie?  3,\u00A05,\u00A07,\u00A09,\u00A017,\u00A033,\u00A065  Escribe solo el número."},
+     .prompt = {"¿Qué número no corresponde a esta serie?  3,\u00A05,\u00A07,\u00A09,\u00A017,\u00A033,\u00A065.  Escribe solo el número."},
      .answerLiteral = "7 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form40", .level = 15.5},
     // Efímero means short-lived, i.e. pasajero. Eterno is its opposite; sencillo (simple) and enorme (huge)
@@ -370,7 +370,7 @@ std::vector<QuestionScreen> makeBank()
     // sum-of-two rule with the gap early. Level about 14.9; adult 35 s.
     {.number = 42, .screenName = "Form42", .caption = "PREGUNTA 42",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Qué número falta en esta serie?  2,\u00A07,\u00A0__,\u00A016,\u00A025,\u00A041  Escribe solo el número."},
+     .prompt = {"¿Qué número falta en esta serie?  2,\u00A07,\u00A0__,\u00A016,\u00A025,\u00A041.  Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form43", .level = 15},
     // Silence, darkness and stillness are absences (of sound, of light, of movement); heat is a presence (its
@@ -494,13 +494,14 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Voy a un pueblo a 45\u00A0km/h y vuelvo por el mismo camino a 90\u00A0km/h. ¿Cuál ha sido mi velocidad media, en km/h, en todo el viaje de ida y vuelta? Escribe solo el número."},
      .answerLiteral = "60", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form57", .level = 18.8},
-    // Two interleaved series: odd places 38, 23, 12, 5 fall by 15, 11, 7 (then 3), so 5 - 3 = 2; even places 1, 2,
-    // 4, 8 double. The traps are 16 (doubling the last term), 11 (8 + 3, the last step read as +3) and -2 (5 - 7,
-    // first differences taken as fixed). Target 17.5: two rules, one of second order. Level ~17.8; ~60 s.
+    // Two interleaved series: the odd places 2, 3, 5, 9, 17 grow by 1, 2, 4, 8; the even places 90, 89, 86, 77
+    // fall by 1, 3, 9, so next by 27: 77 - 27 = 50, the tenth term. The traps are 33 (the odd places' next, 17 + 16),
+    // 68 (the even places' steps read as growing by 2, 4, 6: 77 - 9) and 59 or 41 (a step of 18). Target 17.5: two
+    // rules, each a geometric run of differences, to find and keep apart; ~90 s.
     {.number = 57, .screenName = "Form57", .caption = "PREGUNTA 57",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Cuál es el número siguiente de esta serie? Escribe solo el número.                                 38,\u00A01,\u00A023,\u00A02,\u00A012,\u00A04,\u00A05,\u00A08,\u00A0..."},
-     .answerLiteral = "2 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
+     .prompt = {"¿Cuál es el número siguiente de esta serie? Escribe solo el número.                                 2,\u00A090,\u00A03,\u00A089,\u00A05,\u00A086,\u00A09,\u00A077,\u00A017,\u00A0..."},
+     .answerLiteral = "50", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form58",
      // Narrow enough that the run of blanks pushes the series onto a line of its own.
      .centredPrompt = true, .promptLeft = 720, .promptWidth = 2775, .level = 16},
@@ -531,13 +532,14 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form61",
      .opaquePrompt = true, .level = 18},
-    // The squares 1, 4, 9, 16, 25, 36, 49 with their figures written backwards: 61, 52, 63, 94; next is 64
-    // backwards, 46. 64 is the square not turned round, 18 and 81 skip a square, 49 repeats the last one.
-    // Target 18.2: a rule hidden by a change of notation; ~45 s.
+    // The cubes 1, 8, 27, 64, 125, 216, 343 with their figures written backwards: 1, 8, 72, 46, 521, 612, 343;
+    // next is 512 backwards, 215. 512 is the cube not turned round, 729 and 927 skip a cube (729 backwards), 434
+    // turns 343 into another palindrome. Target 18.2: a rule hidden by a change of notation on a power less known
+    // than the squares, 343 reading the same both ways; ~60 s.
     {.number = 61, .screenName = "Form61", .caption = "PREGUNTA 61",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x3,
-     .prompt = {"En esta serie, ¿cuál es el número siguiente?  1,\u00A04,\u00A09,\u00A061,\u00A052,\u00A063,\u00A094,\u00A0..."},
-     .options = {{"Command2", "64"}, {"Command5", "18"}, {"Command3", "81"}, {"Command1", "46"}, {"Command4", "49"}},
+     .prompt = {"En esta serie, ¿cuál es el número siguiente?  1,\u00A08,\u00A072,\u00A046,\u00A0521,\u00A0612,\u00A0343,\u00A0..."},
+     .options = {{"Command2", "512"}, {"Command5", "927"}, {"Command3", "434"}, {"Command1", "215"}, {"Command4", "729"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form62", .level = 18},
     // 'Todos lo son' and 'algunos no lo son' contradict each other: exactly one of them is true. The claim
@@ -569,16 +571,15 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command4", "Algún sabio no es noble"}, {"Command5", "Ningún sabio es noble"}, {"Command3", "Algún noble es sabio"}, {"Command1", "Algún noble no es sabio"}, {"Command2", "No se deduce nada"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form65", .level = 18.5},
-    // 72 = 8 x 9, 30 = 5 x 6 and 90 = 9 x 10 are each the product of two consecutive numbers; 48 = 6 x 8 is
-    // not. All four have two figures (110, the only one with three, stood here before) and are multiples of 6;
-    // 4, 5, 8, 9, 10 and 12 divide two each, and two are above 50. What else singles one out singles out 48
-    // as well: the only square less one (49 - 1), the only one with an even sum of figures. Target 18.9: a
-    // hidden product to find in each; ~45 s. The level is the one of the row it replaced until the fresh
-    // panel rates it.
+    // 121 = 11 x 11, 169 = 13 x 13 and 361 = 19 x 19 are squares; 343 = 7 x 7 x 7 is not (it is a cube). Every
+    // other property splits the four or singles out each of them alike: all are odd, all powers of a prime (each a
+    // different prime, so each the only multiple of its own), 121 and 343 read the same both ways, 343 and 361 lie
+    // above 300, and the sums of figures (4, 10, 16, 10) are all even. Target 18.9: squares to recognise past the
+    // tables, 19 x 19 among them; ~45 s.
     {.number = 65, .screenName = "Form65", .caption = "PREGUNTA 65",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
      .prompt = {"En este grupo, ¿qué número no corresponde?"},
-     .options = {{"Command3", "72"}, {"Command1", "30"}, {"Command2", "48"}, {"Command4", "90"}},
+     .options = {{"Command3", "361"}, {"Command1", "121"}, {"Command2", "343"}, {"Command4", "169"}},
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form66", .level = 16.8},
     // 67 minutes after 12:00 it is 1:07: the minute hand stands at 7 x 6 = 42 degrees, the hour hand at
@@ -600,13 +601,15 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "3190"}, {"Command4", "2442"}, {"Command5", "7546"}, {"Command1", "2343"}, {"Command3", "7456"}},
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "form68", .level = 18.5},
-    // Pages 1-9 take 9 digits, 10-99 take 90 x 2 = 180, 100-416 are 317 pages x 3 = 951: 1140. Traps: 1248
-    // (416 x 3), 1137 (316 three-digit pages, the fencepost), 1143 (318). Target 19.4: three ranges, each with a
-    // count to get right. Level ~19.4; ~90 s. 'La página 25' keeps together by a no-break space.
+    // In 1 to 416 the figure 1 is written 42 times as units (1, 11, ..., 411), 47 times as tens (10-19, 110-119,
+    // 210-219, 310-319: 40, and 410-416: 7) and 100 times as hundreds (100-199): 189. The traps are 142 or 147
+    // (the hundreds counted once a page, or the tens 410-416 forgotten), 89 (the hundreds left out) and 200
+    // (rounding the 416 to 400 and 2 in 10). Target 19.4: three places, each with a range to count without a
+    // miss; ~120 s. 'La página 111' keeps together by a no-break space.
     {.number = 68, .screenName = "form68", .caption = "PREGUNTA 68",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Para numerar todas las páginas de un libro, de la 1 a la 416, ¿cuántas cifras hay que escribir en total? (Por ejemplo, la página\u00A025 lleva dos cifras.) Escribe solo el número, sin puntos."},
-     .answerLiteral = "1140", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
+     .prompt = {"Se numeran todas las páginas de un libro, de la 1 a la 416. ¿Cuántas veces se escribe en total la cifra 1? (Por ejemplo, en la página\u00A0111 se escribe tres veces.) Escribe solo el número."},
+     .answerLiteral = "189 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form69", .level = 18},
     // 'Procaz' means shameless, insolent: 'insolente'. Prolijo, próspero and precavido share its first
     // letters, perspicaz its ending; none is close in meaning. Target 19.6: a rare word, known to few adults,
@@ -617,14 +620,14 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command4", "prolijo"}, {"Command1", "insolente"}, {"Command5", "perspicaz"}, {"Command3", "precavido"}, {"Command2", "próspero"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form70", .level = 17.5},
-    // Rain always wets the ground, so without wet ground there was no rain: wet ground is necessary for rain, not
-    // sufficient (it may be wet for other reasons). Suficiente answers the quick reversal of the rule; ninguna
-    // answers 'it may have other causes'; ambas cosas reads the rule as 'if and only if'; depende answers 'it
-    // depends on the weather'. Target 19.8: the converse of a conditional. Level ~19.6; ~40 s. The question
-    // names all five options, 'depende' last as a question of its own (it stood on its button alone before).
+    // Rain always wets the ground, so while it rains the ground is wet: wet ground is necessary for rain, not
+    // sufficient (it may be wet for other reasons). Both halves stand in the present, at the same moment, so the
+    // ground has had no time to dry. Suficiente answers the quick reversal of the rule; ninguna answers 'it may
+    // have other causes'; ambas cosas reads the rule as 'if and only if'; depende answers 'it depends on the
+    // weather'. Target 19.8: the converse of a conditional. Level ~19.6; ~40 s.
     {.number = 70, .screenName = "Form70", .caption = "PREGUNTA 70",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"Regla: «Siempre que llueve, el suelo se moja». Según esa regla, para que haya llovido, que el suelo esté mojado es una condición ¿necesaria, suficiente, ambas cosas o ninguna? ¿O depende?"},
+     .prompt = {"Regla: «Siempre que llueve, el suelo está mojado». Según esa regla, para que esté lloviendo, que el suelo esté mojado es una condición ¿necesaria, suficiente, ambas cosas o ninguna? ¿O\u00A0depende?"},
      .options = {{"Command3", "suficiente"}, {"Command4", "ninguna"}, {"Command5", "ambas cosas"}, {"Command1", "depende"}, {"Command2", "necesaria"}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form71", .level = 18.8},
@@ -637,28 +640,28 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Entre 243\u00A0monedas de aspecto igual hay una falsa, que pesa algo más que las otras. Con una balanza de dos platillos, sin pesas, ¿cuántas pesadas hacen falta como mínimo para encontrarla con seguridad? Escribe solo el número."},
      .answerLiteral = "5 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form72", .level = 19.5},
-    // Four relations carry over a chain: if A is greater than, less than, a multiple or a divisor of B, and B of
-    // C, then A is so of C. Twice twice 3 is 12, which is not twice 3: 'el doble de' alone is not transitive. It
-    // stands alone however the five are grouped: the others come in two pairs of converses (greater and less;
-    // multiple and divisor) and in two kinds (order and divisibility), and 'el doble de' has neither a converse
-    // nor a kind among them. Two earlier versions each left a second defensible answer ('dentro de', the only
-    // spatial relation; then a two-and-three split on every other property that solvers still read two ways).
-    // Target 20.2: a formal property to find and test; ~40 s. Its level is the fresh panel's median.
+    // Ciro and Eva accuse each other, so exactly one of them lies. Ana and Dani stand or fall together (Dani
+    // says Ana tells the truth), and with only two liars they cannot both lie: both tell the truth, so Bea lies,
+    // as Ana says. Bea's claim is then false while Dani tells the truth, so Ciro lies, and Eva tells the truth:
+    // Bea and Ciro. Every other pair breaks a claim (checked over all ten pairs). The traps are Ciro and Eva (the
+    // pair that accuse each other) and Ana and Bea (Ana's accusation taken as a lie). Target 20.2: four steps of
+    // case analysis, each fixed by the count of two; ~90 s.
     {.number = 72, .screenName = "Form72", .caption = "PREGUNTA 72",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"En este grupo, ¿qué relación no corresponde?"},
-     .options = {{"Command4", "mayor que"}, {"Command1", "el doble de"}, {"Command2", "menor que"}, {"Command3", "múltiplo de"}, {"Command5", "divisor de"}},
+     .prompt = {"Entre Ana, Bea, Ciro, Dani y Eva, dos mienten y tres dicen la verdad. Ana: «Bea miente». Bea: «Ciro y Dani dicen la verdad». Ciro: «Eva miente». Dani: «Ana dice la verdad». Eva: «Ciro miente». ¿Quiénes mienten?"},
+     .options = {{"Command4", "Ciro y Eva"}, {"Command1", "Bea y Ciro"}, {"Command2", "Ana y Bea"}, {"Command3", "Bea y Eva"}, {"Command5", "Ana y Dani"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form73",
      .promptName = "E", .level = 16},
-    // A rectangle of whole squares is fixed by two of the board's 3 horizontal lines and two of its 5 vertical
-    // ones: 3 x 10 = 30. Counted by size: 1x1 8, 1x2 6, 1x3 4, 1x4 2, 2x1 4, 2x2 3, 2x3 2, 2x4 1. The traps are 8
-    // (the single squares), 11 (the squares of both sizes), 20 (one row high only) and any size class forgotten.
-    // Target 20.3: eight classes to find and count without a miss, or the two-lines insight; ~100 s.
+    // A rectangle of whole squares is fixed by two of the board's 4 horizontal lines and two of its 5 vertical
+    // ones: 6 x 10 = 60. Of them 20 are squares (12 of one square, 6 of two by two, 2 of three by three), so 40 are
+    // not. The traps are 60 (the squares kept), 48 (only the single squares taken out), 46 (the three-by-three
+    // forgotten) and any size class missed when counting one by one. Target 20.3: a count in two steps, the total
+    // and then the squares, or twelve classes counted without a miss; ~120 s.
     {.number = 73, .screenName = "Form73", .caption = "PREGUNTA 73",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un tablero tiene 2\u00A0filas de 4\u00A0casillas cada una. ¿Cuántos rectángulos hay en el tablero, formados por casillas enteras y contando también los cuadrados? Escribe solo el número."},
-     .answerLiteral = "30", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
+     .prompt = {"Un tablero tiene 3\u00A0filas de 4\u00A0casillas cada una. ¿Cuántos rectángulos que no sean cuadrados hay en el tablero, formados por casillas enteras? Escribe solo el número."},
+     .answerLiteral = "40", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form74", .level = 18.5},
     // The word is read backwards and its letters then move three, two and one places (PRT: TRP, WTQ; SPQ: QPS,
     // TRT), so PPP is SRQ. Read forwards no shift fits (P goes to W, T to Q), no letter-for-letter code fits
@@ -728,13 +731,15 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Hay 52\u00A0personas en círculo, numeradas del 1 al 52. La 1 se queda, la 2 sale, la 3 se queda, la 4 sale... y así, vuelta tras vuelta, saltando a las que salieron y sin volver a empezar la cuenta, hasta que queda una. ¿Qué número tiene? Escribe solo el número."},
      .answerLiteral = "41", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81", .level = 20.5},
-    // Divisors pair up, d with n / d, except the root of a square: only the squares 1, 4, 9, ..., 100 have an odd
-    // number of them, 10. The lures are 0 (every divisor has its pair), 9 (forgetting 1, or 100), 50 (the odd
-    // numbers) and 25 (the primes). Target 21.8: the pairing of divisors seen, not counted out; ~75 s.
+    // A number has exactly six divisors when it is p x p x p x p x p or p x p x q, p and q different primes. Up to
+    // 100: 32; 4 times 3, 5, 7, 11, 13, 17, 19 or 23 (8 numbers); 9 times 2, 5, 7 or 11 (4); 25 times 2 or 3 (2);
+    // 49 x 2 (1): 16. The lures are 15 (32 forgotten), 12 (only the 4 x p and 9 x p), 10 and 8 (a class or two
+    // missed). Target 21.8: the form of the number found from its count of divisors, then four classes counted;
+    // ~150 s.
     {.number = 81, .screenName = "Form81", .caption = "PREGUNTA 81",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x1x2,
-     .prompt = {"¿Cuántos números enteros del 1 al 100 tienen una cantidad impar de divisores? (Por ejemplo, el 6 tiene cuatro divisores: 1, 2, 3 y 6.)"},
-     .options = {{"Command3", "50"}, {"Command4", "25"}, {"Command5", "0"}, {"Command2", "10"}, {"Command1", "9"}},
+     .prompt = {"¿Cuántos números enteros del 1 al 100 tienen exactamente seis divisores? (Por ejemplo, el 6 tiene cuatro divisores: 1, 2, 3 y 6.)"},
+     .options = {{"Command3", "12"}, {"Command4", "15"}, {"Command5", "8"}, {"Command2", "16"}, {"Command1", "10"}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82", .level = 19},
     // 25 December is the 359th day, 358 = 51 x 7 + 1 days after 1 January, so the year starts on a Wednesday.
@@ -771,12 +776,14 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form86", .level = 21},
     // 'Ser primo de' is symmetric (if A is B's cousin, B is A's), 'ser tío de' is not; 'ser igual a' is
-    // symmetric, so its asymmetric partner is 'ser mayor que'. 'Distinto de' answers the surface opposite, 'idéntico
-    // a' the synonym, 'parecido a' the weaker likeness: all three symmetric. Target 22.6: a formal property; ~40 s.
+    // symmetric, so its asymmetric partner is 'ser mayor que'. Read as a step up a generation, the pair points to
+    // 'mayor que' too. 'Vecino de', 'idéntico a' and 'parecido a' are all symmetric: 'idéntico' answers the
+    // synonym, 'parecido' the weaker likeness, 'vecino' a relation between people. Target 22.6: a formal
+    // property; ~40 s.
     {.number = 86, .screenName = "Form86", .caption = "PREGUNTA 86",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
      .prompt = {"SER PRIMO DE es a SER TÍO DE como SER IGUAL A es a..."},
-     .options = {{"Command5", "ser distinto de"}, {"Command4", "ser mayor que"}, {"Command1", "ser idéntico a"}, {"Command2", "ser parecido a"}},
+     .options = {{"Command5", "ser vecino de"}, {"Command4", "ser mayor que"}, {"Command1", "ser idéntico a"}, {"Command2", "ser parecido a"}},
      .countedOption = "Command4",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form87", .level = 17},
     // The lamp must come back after every crossing but the last. The two slowest cross together: 1 and 2 go (2),
@@ -797,21 +804,25 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Un premio está en una de 5\u00A0cajas y eliges una. Quien lo escondió abre siempre 2 de las otras 4, que sabe vacías. Si cambias la tuya por una de las 2 que quedan cerradas, ¿qué probabilidad tienes de ganar? Escribe la fracción simplificada, por ejemplo 3/4."},
      .answerLiteral = "2/5 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form89", .level = 22},
-    // Each term adds the sum of its own digits: 16 + 7 = 23, 23 + 5 = 28, 28 + 10 = 38, 38 + 11 = 49, 49 + 13 = 62.
-    // 64 answers the powers of two of the start (and the squares 16, 49), 61 the differences 10, 11, 12, 60 'plus
-    // 11 again', 59 'plus 10 again'. Target 23.2: a rule on the digits, hidden behind a doubling start; ~75 s.
+    // Each term adds the product of its own figures, noughts left out: 16 + 6 = 22, 22 + 4 = 26, 26 + 12 = 38,
+    // 38 + 24 = 62. Adding the sum of the figures fits the start as well (1, 2, 4, 8, 16) but gives 23 after 16,
+    // so the sixth term rules it out. 76 answers the doubling of the start, 50 the last step repeated, 54 the steps
+    // 4, 12 read as growing by 8 and 16, 49 the sum of the figures. Target 23.2: a rule on the figures, hidden
+    // behind a doubling start and found only by testing two rules on every step; ~90 s.
     {.number = 89, .screenName = "Form89", .caption = "PREGUNTA 89",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"1,\u00A02,\u00A04,\u00A08,\u00A016,\u00A023,\u00A028,\u00A038,\u00A049,\u00A0...  ¿Qué número sigue en esta serie?"},
-     .options = {{"Command5", "64"}, {"Command1", "61"}, {"Command4", "60"}, {"Command2", "59"}, {"Command3", "62"}},
+     .prompt = {"1,\u00A02,\u00A04,\u00A08,\u00A016,\u00A022,\u00A026,\u00A038,\u00A0...  ¿Qué número sigue en esta serie?"},
+     .options = {{"Command5", "76"}, {"Command1", "50"}, {"Command4", "49"}, {"Command2", "54"}, {"Command3", "62"}},
      .countedOption = "Command3",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form90", .level = 17.5},
-    // SUBIR Y BAJAR UN PRECIO UN DIEZ POR CIENTO LO ABARATA: 1,1 x 0,9 = 0,99, true. Most people take the two
-    // changes to cancel out ('false'). Lowering first gives the same 0,99, so every order that makes a sentence
-    // is true. Target 23.2, though the two buttons give chance half and the trap can only pull so far; ~45 s.
+    // NINGÚN MES TIENE CINCO LUNES Y CINCO VIERNES: true. A month of 31 days has four whole weeks and three days
+    // more, which are three days in a row; five Mondays and five Fridays would need the five days from Monday
+    // to Friday among them. Swapping the two days gives the same sentence, so every order that makes one is
+    // true. The first impression ('surely some month does') pulls to 'false'; the count settles it. Target 23.2,
+    // though the two buttons give chance half; ~45 s.
     {.number = 90, .screenName = "Form90", .caption = "PREGUNTA 90",
      .kind = QuestionKind::TrueFalse, .layout = QuestionLayout::TrueFalse,
-     .prompt = {TrueFalseInstruction, "PRECIO CIENTO SUBIR ABARATA UN POR LO BAJAR DIEZ UN Y"},
+     .prompt = {TrueFalseInstruction, "VIERNES CINCO MES LUNES TIENE Y NINGÚN CINCO"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form91", .level = 16.5},
