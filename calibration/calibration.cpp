@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <algorithm>
 #include <cmath>
@@ -292,55 +293,106 @@ bool readPanelSheet(const QString &path, PanelSheet &sheet, QString *error)
 {
     const size_t people = panelPeople().size();
     sheet.rater = QFileInfo(path).completeBaseName();
+    sheet.method.clear();
+    sheet.retiredBy.clear();
+    sheet.earlierFormat = false;
     sheet.probabilities.assign(people, std::vector<double>(90, 0.0));
     sheet.levels.assign(90, 0.0);
     sheet.seconds.assign(90, 0.0);
+    sheet.solvingSeconds.assign(90, 0.0);
     sheet.guesses.assign(90, std::nullopt);
     sheet.answers = QStringList(90, QString());
+    sheet.hashes = QStringList(90, QString());
+    sheet.retiredLines.assign(90, 0);
     bool headerSeen = false;
     const std::vector<QuestionScreen> &bank = questionBank();
-    const bool read = readLines(path, error, [&](const QStringList &cells) {
-        if (!headerSeen) {
-            headerSeen = true;
-            if (cells.join(u'\t').trimmed() != PanelHeader)
-                return QStringLiteral("the first line must be the header \"%1\"").arg(QString(PanelHeader).replace(u'\t', u' '));
+    // Where each cell stands: the earlier format has no solving time and no hash.
+    int cSeconds = 7, cSolving = 8, cGuess = 9, cAnswer = 10, cHash = 11, cells = 13;
+    const bool read = readLines(
+        path, error,
+        [&](const QStringList &line) {
+            if (!headerSeen) {
+                const QString first = line.value(0).trimmed();
+                if (first == u"method") {
+                    sheet.method = line.value(1).trimmed();
+                    if (sheet.method != u"A" && sheet.method != u"B")
+                        return QStringLiteral("method: A (the probabilities directly) or B (the level first)");
+                    return QString();
+                }
+                if (first == u"retired") {
+                    sheet.retiredBy = line.value(1).trimmed();
+                    if (sheet.retiredBy.isEmpty())
+                        return QStringLiteral("retired: say what retired the sheet");
+                    return QString();
+                }
+                headerSeen = true;
+                const QString header = line.join(u'\t').trimmed();
+                if (header == EarlierPanelHeader && !sheet.retiredBy.isEmpty()) {
+                    sheet.earlierFormat = true;
+                    cSolving = cHash = -1;
+                    cGuess = 8, cAnswer = 9, cells = 11;
+                    return QString();
+                }
+                if (header != PanelHeader)
+                    return QStringLiteral("the first line after the method must be the header \"%1\"")
+                        .arg(QString(PanelHeader).replace(u'\t', u' '));
+                if (sheet.method.isEmpty() && sheet.retiredBy.isEmpty())
+                    return QStringLiteral("a \"method\" line (A or B) must come before the header");
+                return QString();
+            }
+            if (line.size() < cells - 1 || line.size() > cells)
+                return QStringLiteral("expected the %1 cells of the header, the note may be left out").arg(cells);
+            const auto question = questionOf(line.value(0));
+            if (!question)
+                return QStringLiteral("the question is a number from 1 to 90");
+            const size_t i = size_t(*question - 1);
+            if (sheet.levels[i] > 0)
+                return QStringLiteral("question %1 is rated twice").arg(*question);
+            for (size_t p = 0; p < people; ++p) {
+                const auto probability = number(line.value(int(p) + 1));
+                if (!probability || *probability < 0 || *probability > 1)
+                    return QStringLiteral("%1: a probability from 0 to 1, with a decimal point").arg(panelPeople()[p].column);
+                sheet.probabilities[p][i] = *probability;
+            }
+            const auto level = number(line.value(6));
+            const auto seconds = number(line.value(cSeconds));
+            const auto solving = cSolving < 0 ? seconds : number(line.value(cSolving));
+            if (!level || *level <= 0)
+                return QStringLiteral("level: years, above 0");
+            if (!seconds || *seconds <= 0)
+                return QStringLiteral("seconds: the average adult's median time, above 0");
+            if (!solving || *solving <= 0)
+                return QStringLiteral("solving: the time a person who solves it needs, above 0");
+            const QString guessCell = line.value(cGuess).trimmed();
+            if (!guessCell.isEmpty()) {
+                const auto guess = number(guessCell);
+                const double blind = guessFloor(bank[i]);
+                if (!guess || *guess < 0 || *guess > blind + 1e-9)
+                    return QStringLiteral("guess: blank, or from 0 to one in the number of options (%1 here)").arg(blind);
+                sheet.guesses[i] = *guess;
+            }
+            if (line.value(cAnswer).trimmed().isEmpty())
+                return QStringLiteral("answer: the rater's own answer");
+            if (cHash >= 0) {
+                static const QRegularExpression eightHex(QStringLiteral("^[0-9a-f]{8}$"));
+                const QString hash = line.value(cHash).trimmed();
+                if (!eightHex.match(hash).hasMatch())
+                    return QStringLiteral("hash: the 8 hex figures of the question as rated");
+                sheet.hashes[int(i)] = hash;
+            }
+            sheet.levels[i] = *level;
+            sheet.seconds[i] = *seconds;
+            sheet.solvingSeconds[i] = *solving;
+            sheet.answers[int(i)] = line.value(cAnswer).trimmed();
             return QString();
-        }
-        if (cells.size() < 10 || cells.size() > 11)
-            return QStringLiteral("expected the 11 cells of the header, the note may be left out");
-        const auto question = questionOf(cells.value(0));
-        if (!question)
-            return QStringLiteral("the question is a number from 1 to 90");
-        const size_t i = size_t(*question - 1);
-        if (sheet.levels[i] > 0)
-            return QStringLiteral("question %1 is rated twice").arg(*question);
-        for (size_t p = 0; p < people; ++p) {
-            const auto probability = number(cells.value(int(p) + 1));
-            if (!probability || *probability < 0 || *probability > 1)
-                return QStringLiteral("%1: a probability from 0 to 1, with a decimal point").arg(panelPeople()[p].column);
-            sheet.probabilities[p][i] = *probability;
-        }
-        const auto level = number(cells.value(6));
-        const auto seconds = number(cells.value(7));
-        if (!level || *level <= 0)
-            return QStringLiteral("level: years, above 0");
-        if (!seconds || *seconds <= 0)
-            return QStringLiteral("seconds: the average adult's median time, above 0");
-        const QString guessCell = cells.value(8).trimmed();
-        if (!guessCell.isEmpty()) {
-            const auto guess = number(guessCell);
-            const double blind = guessFloor(bank[i]);
-            if (!guess || *guess < 0 || *guess > blind + 1e-9)
-                return QStringLiteral("guess: blank, or from 0 to one in the number of options (%1 here)").arg(blind);
-            sheet.guesses[i] = *guess;
-        }
-        if (cells.value(9).trimmed().isEmpty())
-            return QStringLiteral("answer: the rater's own answer");
-        sheet.levels[i] = *level;
-        sheet.seconds[i] = *seconds;
-        sheet.answers[int(i)] = cells.value(9).trimmed();
-        return QString();
-    });
+        },
+        [&](const QStringList &line) {
+            const auto question = questionOf(line.value(1));
+            if (!question)
+                return QStringLiteral("expected \"#retired <what retired it>\", then the question's line as it stood");
+            ++sheet.retiredLines[size_t(*question - 1)];
+            return QString();
+        });
     if (read && !headerSeen) {
         *error = QStringLiteral("%1: no header").arg(path);
         return false;
@@ -366,32 +418,155 @@ std::vector<double> PanelSheet::floors() const
     return result;
 }
 
+QList<int> hashMismatches(const PanelSheet &sheet)
+{
+    QList<int> differ;
+    for (const QuestionScreen &q : questionBank()) {
+        const size_t i = size_t(q.number - 1);
+        if (sheet.rates(i) && sheet.hashes.value(int(i)) != itemTextHash(q))
+            differ << q.number;
+    }
+    return differ;
+}
+
+bool CurveFit::fromLevels() const
+{
+    return rms < CurveRmsFloor;
+}
+
+CurveFit curveFit(const PanelSheet &sheet)
+{
+    const std::vector<double> floors = sheet.floors();
+    const auto rmsAt = [&](double slope) {
+        double square = 0;
+        int n = 0;
+        for (size_t i = 0; i < 90; ++i) {
+            if (!sheet.rates(i))
+                continue;
+            for (size_t p = 0; p < panelPeople().size(); ++p) {
+                const double m = panelPeople()[p].mentalAgeYears;
+                const double curve = floors[i] + (1 - floors[i]) / (1 + std::exp(-(m - sheet.levels[i]) / slope));
+                square += std::pow(sheet.probabilities[p][i] - curve, 2);
+                ++n;
+            }
+        }
+        return n ? std::sqrt(square / n) : 0.0;
+    };
+    // The RMS is smooth in the slope and has one valley over the slopes a
+    // rater could mean (a tenth of a year to ten years): a coarse scan on a
+    // log scale, then a golden-section search around the best point.
+    double best = 0.1, bestRms = rmsAt(best);
+    for (double s = 0.1; s <= 10.0; s *= 1.1)
+        if (const double r = rmsAt(s); r < bestRms)
+            best = s, bestRms = r;
+    double lo = best / 1.1, hi = best * 1.1;
+    const double golden = (std::sqrt(5.0) - 1) / 2;
+    for (int k = 0; k < 60; ++k) {
+        const double a = hi - golden * (hi - lo), b = lo + golden * (hi - lo);
+        if (rmsAt(a) < rmsAt(b))
+            hi = b;
+        else
+            lo = a;
+    }
+    const double slope = (lo + hi) / 2;
+    return rmsAt(slope) < bestRms ? CurveFit{slope, rmsAt(slope)} : CurveFit{best, bestRms};
+}
+
+double solvedShare(double pass, double floor)
+{
+    if (floor >= 1)
+        return 1;
+    return std::clamp((pass - floor) / (1 - floor), 0.0, 1.0);
+}
+
+double expectedSeconds(double pass, double floor, double solvingSeconds, double lookSeconds)
+{
+    const double solved = solvedShare(pass, floor);
+    return solved * solvingSeconds + (1 - solved) * std::min(lookSeconds, solvingSeconds);
+}
+
+double lookSeconds(const QuestionScreen &q)
+{
+    if (q.kind == QuestionKind::FigureChoice)
+        return 10.0;
+    QStringList text = q.prompt;
+    for (const OptionButton &o : q.options)
+        text << o.caption;
+    static const QRegularExpression blanks(QStringLiteral("[\\s\\x{00A0}]+"));
+    const qsizetype words = text.join(u' ').split(blanks, Qt::SkipEmptyParts).size();
+    return 3.0 + double(words) * 60.0 / 200.0;
+}
+
+std::vector<double> bankLookSeconds()
+{
+    std::vector<double> looks;
+    for (const QuestionScreen &q : questionBank())
+        looks.push_back(lookSeconds(q));
+    return looks;
+}
+
+TimedScore scoreByWork(const std::vector<double> &chances, const std::vector<double> &floors,
+                       const std::vector<double> &solvingSeconds, const std::vector<double> &looks,
+                       double limitSeconds)
+{
+    TimedScore result;
+    double spent = 0;
+    for (size_t i = 0; i < chances.size(); ++i) {
+        spent += expectedSeconds(chances[i], floors.at(i), solvingSeconds.at(i), looks.at(i));
+        if (spent > limitSeconds)
+            break;
+        ++result.reached;
+        result.score += chances[i];
+    }
+    return result;
+}
+
 TimedScore directScore(const PanelSheet &sheet, size_t person, double limitSeconds)
 {
-    return scoreWithin(sheet.probabilities.at(person), sheet.seconds, panelPeople().at(person).pace(), limitSeconds);
+    return scoreByWork(sheet.probabilities.at(person), sheet.floors(), sheet.solvingSeconds, bankLookSeconds(),
+                       limitSeconds);
 }
 
 TimedScore levelScore(const PanelSheet &sheet, size_t person, double limitSeconds)
 {
-    return levelScore(sheet.levels, sheet.floors(), sheet.seconds, panelPeople().at(person), limitSeconds);
+    const std::vector<double> floors = sheet.floors();
+    std::vector<double> chances;
+    for (size_t i = 0; i < 90; ++i)
+        chances.push_back(passChance(panelPeople().at(person).mentalAgeYears, sheet.levels[i], floors[i]));
+    return scoreByWork(chances, floors, sheet.solvingSeconds, bankLookSeconds(), limitSeconds);
 }
 
-std::vector<const PanelSheet *> wholeBankSheets(const std::vector<PanelSheet> &sheets)
+std::vector<const PanelSheet *> countedSheets(const std::vector<PanelSheet> &sheets)
 {
-    std::vector<const PanelSheet *> whole;
+    std::vector<const PanelSheet *> counted;
     for (const PanelSheet &s : sheets)
-        if (s.ratesWholeBank())
-            whole.push_back(&s);
-    return whole;
+        if (s.counts())
+            counted.push_back(&s);
+    return counted;
+}
+
+QString panelShortfall(const std::vector<PanelSheet> &sheets)
+{
+    const std::vector<const PanelSheet *> counted = countedSheets(sheets);
+    QStringList methods;
+    for (const PanelSheet *s : counted)
+        if (!methods.contains(s->method))
+            methods << s->method;
+    QStringList lacks;
+    if (int(counted.size()) < PanelMinimum)
+        lacks << QStringLiteral("fewer than %1 counted whole-bank sheets (%2)").arg(PanelMinimum).arg(counted.size());
+    if (int(methods.size()) < PanelMethodsMinimum)
+        lacks << QStringLiteral("fewer than %1 methods among them (%2)").arg(PanelMethodsMinimum).arg(methods.size());
+    return lacks.join(QStringLiteral("; "));
 }
 
 std::vector<double> panelLevels(const std::vector<PanelSheet> &sheets)
 {
-    const std::vector<const PanelSheet *> whole = wholeBankSheets(sheets);
+    const std::vector<const PanelSheet *> counted = countedSheets(sheets);
     std::vector<double> levels(90, 0.0);
     for (size_t i = 0; i < 90; ++i) {
         std::vector<double> rated;
-        for (const PanelSheet *s : whole)
+        for (const PanelSheet *s : counted)
             rated.push_back(s->levels[i]);
         levels[i] = median(rated);
     }
@@ -494,18 +669,39 @@ LevelSource levelSource(const std::vector<RatingSheet> &earlier, const std::vect
     LevelSource source;
     source.raters.assign(90, 0);
     source.retired.assign(90, 0);
-    for (const RatingSheet &s : earlier) {
-        for (size_t i = 0; i < 90; ++i)
-            source.raters[i] += s.rates(i);
-        for (const RetiredRating &r : s.retired)
-            ++source.retired[size_t(r.question - 1)];
-    }
-    if (int(wholeBankSheets(panel).size()) >= PanelMinimum) {
+    if (panelShortfall(panel).isEmpty()) {
         source.fromPanel = true;
         source.levels = panelLevels(panel);
+        source.raters.assign(90, int(countedSheets(panel).size()));
         return source;
     }
-    source.levels = medians(earlier).levels;
+    std::vector<const PanelSheet *> kept;
+    for (const PanelSheet &s : panel)
+        if (!s.retiredBy.isEmpty())
+            kept.push_back(&s);
+    if (!kept.empty()) {
+        // The last panel: the median of its current lines, with no linking.
+        source.fromKeptPanel = true;
+        source.levels.assign(90, 0.0);
+        for (size_t i = 0; i < 90; ++i) {
+            std::vector<double> levels;
+            for (const PanelSheet *s : kept) {
+                if (s->rates(i))
+                    levels.push_back(s->levels[i]);
+                source.retired[i] += s->retiredLines[i];
+            }
+            source.raters[i] = int(levels.size());
+            source.levels[i] = median(levels);
+        }
+    } else {
+        for (const RatingSheet &s : earlier) {
+            for (size_t i = 0; i < 90; ++i)
+                source.raters[i] += s.rates(i);
+            for (const RetiredRating &r : s.retired)
+                ++source.retired[size_t(r.question - 1)];
+        }
+        source.levels = medians(earlier).levels;
+    }
     for (int k = 1; k <= 90; ++k) {
         const size_t i = size_t(k - 1);
         if (source.raters[i] >= 3)

@@ -17,7 +17,11 @@
 //   of quotient 130 takes 1/1.3 of the average adult's time, the adult of
 //   quotient 85 takes 1/0.85 of it, an average 14-year-old 15.6/14. An item
 //   not finished when the clock reaches 45 minutes earns nothing, not even
-//   its guess (the program ends).
+//   its guess (the program ends). That is the model of the earlier sheets;
+//   on the fresh panel's sheets, which give the time a solver needs, a
+//   person spends that time where they solve and a short look where they
+//   guess (see scoreByWork), so that the abler spend longer on the hard
+//   items they work through.
 //
 // Two methods give the expected score of each reference person:
 // - from levels: the raters' levels through this model;
@@ -152,9 +156,16 @@ bool readSheet(const QString &path, RatingSheet &sheet, QString *error);
 bool readSheets(const QString &folder, std::vector<RatingSheet> &sheets, QString *error);
 double median(std::vector<double> values);
 
-// One fresh panel rater's sheet. Its first line that is not a comment is
-// the header, exactly PanelHeader; then one line a question, in any order,
-// each question at most once:
+// One fresh panel rater's sheet. Before its header, lines that are not
+// comments name the sheet's method and, on a kept record, why it counts no
+// more:
+//   method    A: the five probabilities given directly, person by person;
+//             B: the item's level first, then the five probabilities from
+//             it, judged person by person (no formula)
+//   retired   what retired the whole sheet: it stays as it was given and
+//             counts in no figure
+// Then the header, exactly PanelHeader, and one line a question, in any
+// order, each question at most once:
 //   question  1 to 90 (raters write an item's code; it becomes its number
 //             before the sheet is kept)
 //   age14     the probability, 0 to 1, that an average 14-year-old answers
@@ -165,46 +176,103 @@ double median(std::vector<double> values);
 //   adult130  the same for an adult at the 98th percentile (quotient 130)
 //   level     the mental age in years at which half of the people of that
 //             age solve it, guessing aside, on the table's scale (an adult
-//             of quotient q stands at q x 15.5 / 100), as on the earlier
-//             sheets
+//             of quotient q stands at q x 15.5 / 100)
 //   seconds   the median time in seconds the average adult spends on it
+//   solving   the median time in seconds a person who solves it needs
 //   guess     blank, or the chance that someone who cannot solve it still
 //             picks the counted answer where a wrong option draws people:
 //             at most one in the number of options, blank or 0 on a typed
 //             item. Blank means one in the number of options.
 //   answer    the rater's own answer: the caption of an option or the
 //             typed text
+//   hash      itemTextHash() of the question as the rater saw it
 //   note      free text (no tab)
 // Decimals are written with a point. The probabilities include the time
 // an item needs but not the 45-minute limit: the report applies the limit.
+// A line "#retired <what retired it>", a tab, then a question's line as it
+// stood, is a kept record of one question. Sheets count as they stand: no
+// line moves from one sheet to another.
 inline const QString PanelHeader = QStringLiteral(
+    "question\tage14\tadult85\tadult100\tadult115\tadult130\tlevel\tseconds\tsolving\tguess\tanswer\thash\tnote");
+// The header of the first panel's sheets, which gave one time and no
+// hashes: read on retired sheets only.
+inline const QString EarlierPanelHeader = QStringLiteral(
     "question\tage14\tadult85\tadult100\tadult115\tadult130\tlevel\tseconds\tguess\tanswer\tnote");
 struct PanelSheet {
     QString rater;
+    QString method;     // "A" or "B"; may be empty on a retired sheet
+    QString retiredBy;  // not empty: a kept record of a whole sheet
+    bool earlierFormat = false; // the earlier header: no solving time, no hashes
     // For each of panelPeople(), the probability of each question (index = question - 1).
     std::vector<std::vector<double>> probabilities;
     std::vector<double> levels;  // 0: not rated
     std::vector<double> seconds;
+    std::vector<double> solvingSeconds; // the earlier format: the average adult's time
     std::vector<std::optional<double>> guesses;
     QStringList answers;
+    QStringList hashes;          // empty in the earlier format
+    std::vector<int> retiredLines; // the kept records of each question
 
     bool rates(size_t index) const { return levels[index] > 0; }
     int ratedCount() const;
     bool ratesWholeBank() const { return ratedCount() == 90; }
+    // Whether the sheet counts in the panel's figures: not retired, all ninety rated.
+    bool counts() const { return retiredBy.isEmpty() && ratesWholeBank(); }
     // The floor of each question: the rated guess where given, else 1/k.
     std::vector<double> floors() const;
 };
 bool readPanelSheet(const QString &path, PanelSheet &sheet, QString *error);
 bool readPanelSheets(const QString &folder, std::vector<PanelSheet> &sheets, QString *error);
+
+// The questions a sheet rated in a wording the bank no longer has: its
+// hash is not the bank's. Every question of an earlier-format sheet.
+QList<int> hashMismatches(const PanelSheet &sheet);
+
+// How closely a sheet's probabilities follow a curve of its own levels:
+// p = floor + (1 - floor) / (1 + exp(-(M - level) / s)) over the five
+// people and every question it rates, with the one slope s that fits them
+// best. An RMS under CurveRmsFloor means the probabilities were worked out
+// from the levels, not judged person by person: the sheet is then the
+// levels method again, with a slope of the rater's choosing.
+struct CurveFit {
+    double slope = 0;
+    double rms = 0;
+    bool fromLevels() const;
+};
+constexpr double CurveRmsFloor = 0.03;
+CurveFit curveFit(const PanelSheet &sheet);
+
+// The time model of the panel: a person works through the ninety in
+// order. Where they solve an item they spend the time a solver needs on
+// it; where they cannot, a short look, reading it once before a guess or
+// a skip. Taken by expectation: share solved x solving time + the rest x
+// the look. An item not finished at 45 minutes earns nothing.
+// The share solved of a right-answer chance `pass` with floor `floor`:
+// (pass - floor) / (1 - floor), within 0 and 1.
+double solvedShare(double pass, double floor);
+double expectedSeconds(double pass, double floor, double solvingSeconds, double lookSeconds);
+// The look: reading the question once at 200 words a minute, the silent
+// reading of an ordinary adult, plus 3 seconds to pick a guess or skip; a
+// figure, which has no words, 10 seconds. Never longer than solving it.
+double lookSeconds(const QuestionScreen &q);
+std::vector<double> bankLookSeconds();
+TimedScore scoreByWork(const std::vector<double> &chances, const std::vector<double> &floors,
+                       const std::vector<double> &solvingSeconds, const std::vector<double> &looks,
+                       double limitSeconds = TimeLimitSeconds);
+
 // The direct score of person `person` (an index into panelPeople()) on a
-// whole-bank sheet, within the limit at the sheet's own times.
+// whole-bank sheet: its probabilities through the time model, at its own times.
 TimedScore directScore(const PanelSheet &sheet, size_t person, double limitSeconds = TimeLimitSeconds);
-// The same person through the sheet's levels and floors.
+// The same person through the sheet's levels and floors, at the same times.
 TimedScore levelScore(const PanelSheet &sheet, size_t person, double limitSeconds = TimeLimitSeconds);
-// The panel that sets the final figures: at least this many whole-bank sheets.
-constexpr int PanelMinimum = 3;
-std::vector<const PanelSheet *> wholeBankSheets(const std::vector<PanelSheet> &sheets);
-// For each question, the median level of the whole-bank panel sheets.
+// The panel that sets the final figures: at least PanelMinimum counted
+// sheets, with at least PanelMethodsMinimum methods among them.
+constexpr int PanelMinimum = 6;
+constexpr int PanelMethodsMinimum = 2;
+std::vector<const PanelSheet *> countedSheets(const std::vector<PanelSheet> &sheets);
+// Empty when the panel is complete; else what it lacks, in one line.
+QString panelShortfall(const std::vector<PanelSheet> &sheets);
+// For each question, the median level of the counted sheets.
 std::vector<double> panelLevels(const std::vector<PanelSheet> &sheets);
 
 // The answer a question counts: a typed item's literal, else the caption
@@ -252,13 +320,16 @@ struct Medians {
 };
 Medians medians(const std::vector<RatingSheet> &sheets);
 
-// Where a row's level comes from. Once the panel has PanelMinimum
-// whole-bank sheets, from the panel's median level; until then from the
-// earlier sheets, where a question rated by fewer than three of them must
-// be one whose every rating was retired by a rewrite: it awaits the panel,
-// and its row keeps the level of the question it replaced.
+// Where a row's level comes from. Once the panel is complete (see
+// panelShortfall), from its counted sheets' median level. Until then from
+// the retired panel sheets, the last panel that rated the bank, if any,
+// else from the earlier sheets. Either way a question rated currently by
+// fewer than three of them must be one whose every rating there was
+// retired by a rewrite: it awaits the panel, and its row keeps the level
+// of the question it replaced.
 struct LevelSource {
     bool fromPanel = false;
+    bool fromKeptPanel = false;    // the retired panel sheets
     std::vector<double> levels;    // index = question - 1; 0 where awaiting the panel
     std::vector<int> raters;       // the current ratings of each question
     std::vector<int> retired;      // the kept records of each question

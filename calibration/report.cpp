@@ -26,7 +26,8 @@ QString figure(double value)
 }
 
 // One table of expected raw scores: a row a person, a column a sheet, then
-// the median of the sheets, its quotient, the aim and whether it is met.
+// the median of the sheets, their spread (lowest-highest), the median's
+// quotient, the aim and whether it is met.
 // `score` gives the score of person p on sheet s. Returns whether every aim
 // of the people with one is met.
 template<typename Score>
@@ -36,7 +37,8 @@ bool printTable(QTextStream &out, const QString &title, const std::vector<Refere
     out << qSetFieldWidth(46) << Qt::left << title << qSetFieldWidth(0);
     for (const QString &s : sheets)
         out << qSetFieldWidth(10) << s << qSetFieldWidth(0);
-    out << qSetFieldWidth(10) << "median" << "quotient" << "aim" << qSetFieldWidth(0) << "\n";
+    out << qSetFieldWidth(10) << "median" << qSetFieldWidth(12) << "spread" << qSetFieldWidth(10) << "quotient"
+        << "aim" << qSetFieldWidth(0) << "\n";
     bool met = true;
     for (size_t p = 0; p < people.size(); ++p) {
         const ReferencePerson &person = people[p];
@@ -47,7 +49,10 @@ bool printTable(QTextStream &out, const QString &title, const std::vector<Refere
             out << qSetFieldWidth(10) << figure(scores.back()) << qSetFieldWidth(0);
         }
         const double raw = median(scores);
-        out << qSetFieldWidth(10) << figure(raw) << QString::number(tableQuotient(raw, person.ageMonths))
+        const auto [low, high] = std::minmax_element(scores.begin(), scores.end());
+        out << qSetFieldWidth(10) << figure(raw) << qSetFieldWidth(12)
+            << (scores.empty() ? QString() : figure(*low) + u'-' + figure(*high)) << qSetFieldWidth(10)
+            << QString::number(tableQuotient(raw, person.ageMonths))
             << (person.hasAim() ? QStringLiteral("%1-%2").arg(person.aimLow).arg(person.aimHigh) : QStringLiteral("none"))
             << qSetFieldWidth(0);
         if (person.hasAim() && markAims) {
@@ -87,28 +92,53 @@ int main(int argc, char **argv)
            "  Solving: a person of mental age M solves an item of level L with chance 1 / (1 + exp(-(M - L)))\n"
            "  Guessing: one who does not solve it lands on the key with the item's floor g: 1 in k for k options,\n"
            "    0 on a typed item, lower where a panel rater gives a drawing lure; right: g + (1 - g) x solving\n"
-           "  Time: each person works through the 90 in order and answers what fits in 45 minutes. Their time on\n"
-           "    an item is the average adult's median time for it x (average adult's mental age / their own):\n"
-           "    x 1/1.3 for the adult of quotient 130, x 1/0.85 for quotient 85, x 15.6/14 for a 14-year-old.\n"
+           "  Time on the earlier sheets: each person works through the 90 in order and answers what fits in\n"
+           "    45 minutes. Their time on an item is the average adult's median time for it x (average adult's\n"
+           "    mental age / their own): x 1/1.3 for the adult of quotient 130, x 1/0.85 for quotient 85, x 15.6/14 for a 14-year-old.\n"
            "    Items not finished at 45 minutes earn nothing, their guess included.\n"
+           "  Time on the fresh panel's sheets: each person spends the time a solver needs where they solve (by\n"
+           "    expectation: the share solved, (right - floor) / (1 - floor), of it) and a look where they guess:\n"
+           "    reading the item once at 200 words a minute and 3 s to pick, 10 s for a figure; 45 minutes at most.\n"
         << "  Chance score of random clicking, all 90 reached: " << figure(chanceScore(bank)) << " of 90\n";
 
     // The fresh panel: the final figures, with no linking.
-    const std::vector<const PanelSheet *> whole = wholeBankSheets(panel);
+    const std::vector<const PanelSheet *> whole = countedSheets(panel);
     const std::vector<ReferencePerson> &rated = panelPeople();
-    out << "\nFresh panel: " << panel.size() << " sheets, " << whole.size() << " of them rating all 90\n";
-    for (const PanelSheet &s : panel)
-        if (!s.ratesWholeBank())
-            out << "  " << s.rater << " rates " << s.ratedCount() << " of the 90: not counted\n";
+    const QString shortfall = panelShortfall(panel);
+    out << "\nFresh panel: " << panel.size() << " sheets, " << whole.size() << " of them counted\n";
+    bool sheetFault = false;
+    for (const PanelSheet &s : panel) {
+        out << "  " << s.rater << ": ";
+        if (!s.retiredBy.isEmpty()) {
+            out << "kept record, not counted (" << s.retiredBy << ")\n";
+            continue;
+        }
+        out << "method " << s.method << ", rates " << s.ratedCount() << " of the 90"
+            << (s.ratesWholeBank() ? "" : ": not counted");
+        const QList<int> differ = hashMismatches(s);
+        if (!differ.isEmpty()) {
+            sheetFault = true;
+            QStringList n;
+            for (int k : differ)
+                n << QString::number(k);
+            out << "; rated a text the bank no longer has: " << n.join(u", ");
+        }
+        const CurveFit fit = curveFit(s);
+        out << "; its levels' best curve (slope " << QString::number(fit.slope, 'f', 2) << ") leaves an RMS of "
+            << QString::number(fit.rms, 'f', 3)
+            << (fit.fromLevels() ? ": its probabilities are a curve of its levels" : "");
+        sheetFault = sheetFault || fit.fromLevels();
+        out << "\n";
+    }
     bool panelMet = false;
     if (whole.empty()) {
-        out << "  No whole-bank panel sheet yet; the aims are held on the panel once it has " << PanelMinimum
-            << ".\n";
+        out << "  No counted panel sheet yet; the aims are held once the panel has " << PanelMinimum
+            << " counted sheets of at least " << PanelMethodsMinimum << " methods.\n";
     } else {
         QStringList names;
         for (const PanelSheet *s : whole)
             names << s->rater;
-        const bool enough = int(whole.size()) >= PanelMinimum;
+        const bool enough = shortfall.isEmpty();
         out << "\n";
         const bool directMet = printTable(out, QStringLiteral("direct: the raters' probabilities"), rated, names,
                                           [&](size_t p, size_t s) { return directScore(*whole[s], p).score; }, enough);
@@ -116,21 +146,20 @@ int main(int argc, char **argv)
         const bool levelsMet = printTable(out, QStringLiteral("from the raters' levels, through the model"), rated,
                                           names, [&](size_t p, size_t s) { return levelScore(*whole[s], p).score; },
                                           enough);
-        panelMet = enough && directMet;
-        out << "\nSide by side (panel medians)                  direct    levels    aim       items reached\n";
+        panelMet = enough && directMet && !sheetFault;
+        out << "\nItems reached in 45 minutes (direct), each rater, then the median\n";
         for (size_t p = 0; p < rated.size(); ++p) {
-            std::vector<double> direct, levels, reached;
+            std::vector<double> reached;
+            QStringList each;
             for (const PanelSheet *s : whole) {
-                direct.push_back(directScore(*s, p).score);
-                levels.push_back(levelScore(*s, p).score);
                 reached.push_back(directScore(*s, p).reached);
+                each << QString::number(reached.back());
             }
-            out << qSetFieldWidth(46) << Qt::left << rated[p].name << qSetFieldWidth(10) << figure(median(direct))
-                << figure(median(levels)) << QStringLiteral("%1-%2").arg(rated[p].aimLow).arg(rated[p].aimHigh)
-                << QString::number(median(reached)) << qSetFieldWidth(0) << "\n";
+            out << qSetFieldWidth(46) << Qt::left << rated[p].name << qSetFieldWidth(0) << each.join(u' ') << "  median "
+                << median(reached) << "\n";
         }
         if (!enough)
-            out << "  Fewer than " << PanelMinimum << " whole-bank sheets: no aim is judged yet.\n";
+            out << "  The panel is not complete (" << shortfall << "): no aim is judged yet.\n";
         else
             out << "  The aims are judged on the direct method; the levels' figures stand beside them as a check"
                 << (levelsMet ? " (they meet the aims too).\n" : " (they do not meet every aim).\n");
@@ -251,7 +280,7 @@ int main(int argc, char **argv)
 
     out << "\nItems out of order (more than 2 years from the level the table credits, or more than 1.5 years "
            "below an earlier item), on the "
-        << (source.fromPanel ? "panel's" : "earlier sheets'") << " levels:\n";
+        << (source.fromPanel ? "panel's" : source.fromKeptPanel ? "kept panel sheets'" : "earlier sheets'") << " levels:\n";
     double highest = 0;
     int outOfOrder = 0;
     for (int k = 1; k <= 90; ++k) {
@@ -271,7 +300,8 @@ int main(int argc, char **argv)
     if (!outOfOrder)
         out << "  none\n";
 
-    out << "\nRows whose level is not the " << (source.fromPanel ? "panel's" : "earlier raters'") << " median:\n";
+    out << "\nRows whose level is not the "
+        << (source.fromPanel ? "panel's" : source.fromKeptPanel ? "kept panel sheets'" : "earlier raters'") << " median:\n";
     int stale = 0;
     for (int k = 1; k <= 90; ++k) {
         const double m = source.levels[size_t(k - 1)];
@@ -323,9 +353,9 @@ int main(int argc, char **argv)
     // does not keep its median, or a question short of ratings, is a fault
     // in the data.
     out << "\n"
-        << (int(whole.size()) < PanelMinimum ? "The aims wait for the fresh panel."
+        << (!shortfall.isEmpty() ? "The aims wait for the fresh panel."
             : panelMet                      ? "Every aim is met on the fresh panel."
                                             : "Not every aim is met on the fresh panel.")
         << "\n";
-    return stale || !source.faults.isEmpty() ? 1 : 0;
+    return stale || !source.faults.isEmpty() || sheetFault ? 1 : 0;
 }

@@ -12,6 +12,7 @@
 
 #include "content/question_bank.h"
 
+#include <QCryptographicHash>
 #include <QHash>
 
 namespace qorvanel {
@@ -869,6 +870,25 @@ QString fitToWidth(const QString &text, int width)
             fitted += *++it;
     }
     return fitted + QString(width - count, QLatin1Char(' '));
+}
+
+QString itemCanonicalText(const QuestionScreen &question)
+{
+    QStringList lines;
+    for (const QString &line : question.prompt)
+        lines << QStringLiteral("prompt\t") + line;
+    for (const OptionButton &o : question.options)
+        lines << QStringLiteral("option\t") + o.caption;
+    if (question.kind == QuestionKind::FigureChoice)
+        lines << QStringLiteral("figure\t") + figureDescription(question.figure);
+    return lines.join(u'\n');
+}
+
+QString itemTextHash(const QuestionScreen &question)
+{
+    const QByteArray digest =
+        QCryptographicHash::hash(itemCanonicalText(question).toUtf8(), QCryptographicHash::Sha256);
+    return QString::fromLatin1(digest.toHex().left(8));
 }
 
 namespace {

@@ -79,6 +79,15 @@ const QuestionScreen *findQuestion(QStringView screenName);
 QString fitToWidth(const QString &text, int width);
 bool AcceptsEntry(const QuestionScreen &question, const QString &text);
 
+// What a rater or a solver reads of a question, as one text: its prompt
+// lines, then its option captions in reading order, then, for a figure,
+// its description; one per line, each line's first cell saying which.
+// A sheet records the hash of it for every question it rated, so that a
+// rating of a wording the bank no longer has shows.
+QString itemCanonicalText(const QuestionScreen &question);
+// The first 8 hex figures (small letters) of the SHA-256 of that text in UTF-8.
+QString itemTextHash(const QuestionScreen &question);
+
 extern const QString TrueFalseInstruction;
 
 } // namespace qorvanel

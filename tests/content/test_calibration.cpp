@@ -3,7 +3,10 @@
 // and the 45-minute limit), and the aims held on the fresh panel's sheets.
 
 #include <QtTest>
+#include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 
@@ -51,11 +54,11 @@ QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArra
     return path;
 }
 
-// A panel sheet's text: the header, then one line for each question
-// `line(q)` gives (an empty line leaves the question out).
-QByteArray panelText(const std::function<QString(int)> &line)
+// A panel sheet's text: its method, the header, then one line for each
+// question `line(q)` gives (an empty line leaves the question out).
+QByteArray panelText(const std::function<QString(int)> &line, const QString &method = QStringLiteral("A"))
 {
-    QString text = QStringLiteral("# a rater's comment\n") + PanelHeader + u'\n';
+    QString text = QStringLiteral("# a rater's comment\nmethod\t") + method + u'\n' + PanelHeader + u'\n';
     for (int q = 1; q <= 90; ++q) {
         const QString l = line(q);
         if (!l.isEmpty())
@@ -68,6 +71,45 @@ QByteArray panelText(const std::function<QString(int)> &line)
 QString keyedAnswer(int question)
 {
     return keyOf(questionBank()[size_t(question - 1)]);
+}
+
+// One panel line for question q, with the bank's hash: the five
+// probabilities, the level, the two times, the guess cell and the answer.
+QString panelLine(int q, const std::vector<double> &p, double level, double seconds, double solving,
+                  const QString &guess = {})
+{
+    QStringList cells = {QString::number(q)};
+    for (double x : p)
+        cells << QString::number(x, 'f', 4);
+    cells << QString::number(level) << QString::number(seconds) << QString::number(solving) << guess << keyedAnswer(q)
+          << itemTextHash(questionBank()[size_t(q - 1)]) << QStringLiteral("note");
+    return cells.join(u'\t');
+}
+
+// The probabilities a rater who works them out from the levels writes:
+// the floor plus the rest of the way along a logistic curve of slope `slope`.
+std::vector<double> curveOf(const QuestionScreen &q, double level, double slope)
+{
+    std::vector<double> p;
+    const double g = guessFloor(q);
+    for (const ReferencePerson &person : panelPeople())
+        p.push_back(g + (1 - g) / (1 + std::exp(-(person.mentalAgeYears - level) / slope)));
+    return p;
+}
+
+// A level for each question rising along the bank, as raters give them.
+double rising(int q)
+{
+    return 7.0 + 0.16 * q;
+}
+
+PanelSheet readPanel(const QTemporaryDir &dir, const QString &name, const QByteArray &text)
+{
+    PanelSheet sheet;
+    QString error;
+    if (!readPanelSheet(writeFile(dir, name, text), sheet, &error))
+        qFatal("%s", qPrintable(error));
+    return sheet;
 }
 
 std::vector<double> bankLevels()
@@ -118,12 +160,9 @@ private slots:
         // minutes, the median of the raters within the person's aim.
         QFETCH(int, person);
         const std::vector<PanelSheet> panel = panelSheets();
-        const std::vector<const PanelSheet *> whole = wholeBankSheets(panel);
-        if (int(whole.size()) < PanelMinimum)
-            QSKIP(qPrintable(QStringLiteral("calibration/panel/ holds %1 whole-bank sheets; the aims are held once it "
-                                            "holds %2")
-                                 .arg(whole.size())
-                                 .arg(PanelMinimum)));
+        const std::vector<const PanelSheet *> whole = countedSheets(panel);
+        if (!panelShortfall(panel).isEmpty())
+            QSKIP(qPrintable(QStringLiteral("the aims are held once the panel is complete: ") + panelShortfall(panel)));
         const ReferencePerson &p = panelPeople()[size_t(person)];
         std::vector<double> scores;
         QStringList each;
@@ -282,38 +321,229 @@ private slots:
     void aPanelSheetIsReadAndScoredDirectly()
     {
         // A whole-bank sheet where every probability is 0.5 except the
-        // adult of quotient 130's (0.9), 30 seconds an item.
+        // adult of quotient 130's (0.9), 20 seconds an item for a solver:
+        // even one who solved everything would finish in 30 minutes.
         QTemporaryDir dir;
-        const QString path = writeFile(dir, QStringLiteral("rater.tsv"), panelText([](int q) {
-            return QStringLiteral("%1\t0.5\t0.5\t0.5\t0.5\t0.9\t15\t30\t%2\t%3\tnote").arg(q).arg(q == 1 ? "0.1" : "")
-                .arg(keyedAnswer(q));
-        }));
-        PanelSheet sheet;
-        QString error;
-        QVERIFY2(readPanelSheet(path, sheet, &error), qPrintable(error));
-        QVERIFY(sheet.ratesWholeBank());
+        const PanelSheet sheet = readPanel(dir, QStringLiteral("rater.tsv"), panelText([](int q) {
+            return panelLine(q, {0.5, 0.5, 0.5, 0.5, 0.9}, 15, 30, 20, q == 1 ? QStringLiteral("0.1") : QString());
+        }, QStringLiteral("B")));
+        QVERIFY(sheet.ratesWholeBank() && sheet.counts());
+        QCOMPARE(sheet.method, QStringLiteral("B"));
         QCOMPARE(sheet.answers.value(3), QStringLiteral("raíces"));
         QCOMPARE(sheet.guesses[0], std::optional<double>(0.1));
         QCOMPARE(sheet.floors()[0], 0.1);
         QCOMPARE(sheet.floors()[1], 0.2);
         QCOMPARE(sheet.floors()[2], 0.0);
+        QCOMPARE(sheet.seconds[5], 30.0);
+        QCOMPARE(sheet.solvingSeconds[5], 20.0);
+        QVERIFY(hashMismatches(sheet).isEmpty());
         // Columns as the header names them: age14 first, adult130 last.
-        QCOMPARE(directScore(sheet, 4).score, 81.0);
+        QVERIFY(qAbs(directScore(sheet, 4).score - 81.0) < 1e-9);
         QCOMPARE(directScore(sheet, 4).reached, 90);
-        QCOMPARE(directScore(sheet, 1).reached, 76);
-        QCOMPARE(directScore(sheet, 1).score, 38.0);
-        // A sheet that leaves a question out is read, but is not whole.
-        const QString partialPath = writeFile(dir, QStringLiteral("partial.tsv"), panelText([](int q) {
-            return q == 50 ? QString()
-                           : QStringLiteral("%1\t0.5\t0.5\t0.5\t0.5\t0.5\t15\t30\t\t%2").arg(q).arg(keyedAnswer(q));
+        QVERIFY(qAbs(directScore(sheet, 1).score - 45.0) < 1e-9);
+        // A sheet that leaves a question out is read, but does not count.
+        const PanelSheet partial = readPanel(dir, QStringLiteral("partial.tsv"), panelText([](int q) {
+            return q == 50 ? QString() : panelLine(q, {0.5, 0.5, 0.5, 0.5, 0.5}, 15, 30, 20);
         }));
-        PanelSheet partial;
-        QVERIFY2(readPanelSheet(partialPath, partial, &error), qPrintable(error));
         QCOMPARE(partial.ratedCount(), 89);
-        QVERIFY(!partial.ratesWholeBank());
+        QVERIFY(!partial.ratesWholeBank() && !partial.counts());
         std::vector<PanelSheet> both = {sheet, partial};
-        QCOMPARE(int(wholeBankSheets(both).size()), 1);
+        QCOMPARE(int(countedSheets(both).size()), 1);
         QCOMPARE(panelLevels(both)[49], 15.0);
+    }
+
+    void aSheetRatesTheTextItsHashesName()
+    {
+        // The hash is of what a rater reads: the same for the same row, and
+        // different for a caption or a word changed, or options reordered.
+        const QuestionScreen &q = questionBank()[0];
+        QCOMPARE(itemTextHash(q), itemTextHash(QuestionScreen(q)));
+        QVERIFY(QRegularExpression(QStringLiteral("^[0-9a-f]{8}$")).match(itemTextHash(q)).hasMatch());
+        QuestionScreen caption = q, prompt = q, order = q;
+        caption.options[0].caption += u'.';
+        prompt.prompt[0].replace(QStringLiteral("LIBRO"), QStringLiteral("LIBROS"));
+        std::swap(order.options[0], order.options[1]);
+        for (const QuestionScreen *changed : {&caption, &prompt, &order})
+            QVERIFY(itemTextHash(*changed) != itemTextHash(q));
+        // A figure, which has no prompt, is told apart by its description.
+        QSet<QString> hashes;
+        for (const QuestionScreen &b : questionBank())
+            hashes.insert(itemTextHash(b));
+        QCOMPARE(int(hashes.size()), 90);
+        // A sheet whose line for question 5 names another text rated a
+        // wording the bank no longer has.
+        QTemporaryDir dir;
+        const PanelSheet stale = readPanel(dir, QStringLiteral("stale.tsv"), panelText([](int k) {
+            QString line = panelLine(k, {0.5, 0.5, 0.5, 0.6, 0.7}, 15, 30, 20);
+            if (k == 5)
+                line.replace(itemTextHash(questionBank()[4]), QStringLiteral("0badc0de"));
+            return line;
+        }));
+        QCOMPARE(hashMismatches(stale), QList<int>{5});
+    }
+
+    void theFreshPanelRatedTheBankAsItStands()
+    {
+        // Every counted sheet's hashes are the bank's: a question rewritten
+        // after a sheet rated it sends the bank to fresh raters.
+        for (const PanelSheet &s : panelSheets()) {
+            if (!s.counts())
+                continue;
+            QStringList differ;
+            for (int k : hashMismatches(s))
+                differ << QString::number(k);
+            QVERIFY2(differ.isEmpty(), qPrintable(QStringLiteral("%1 rated another text of %2").arg(s.rater, differ.join(u", "))));
+        }
+    }
+
+    void aSheetWorkedOutFromItsLevelsIsFound_data()
+    {
+        QTest::addColumn<double>("slope");
+        QTest::addColumn<double>("noise"); // added and taken away in turn, person by person
+        QTest::addColumn<bool>("fromLevels");
+        QTest::newRow("the curve of slope 1.65, as the kept sheet f1 says it did") << 1.65 << 0.0 << true;
+        QTest::newRow("a steep curve, rounded to two decimals") << 0.7 << 0.004 << true;
+        QTest::newRow("a shallow curve, rounded") << 3.0 << 0.01 << true;
+        QTest::newRow("judged person by person: 0.08 off the curve") << 1.65 << 0.08 << false;
+    }
+
+    void aSheetWorkedOutFromItsLevelsIsFound()
+    {
+        QFETCH(double, slope);
+        QFETCH(double, noise);
+        QFETCH(bool, fromLevels);
+        QTemporaryDir dir;
+        const PanelSheet sheet = readPanel(dir, QStringLiteral("curve.tsv"), panelText([&](int q) {
+            std::vector<double> p = curveOf(questionBank()[size_t(q - 1)], rising(q), slope);
+            for (size_t k = 0; k < p.size(); ++k)
+                p[k] = std::clamp(p[k] + ((q + int(k)) % 2 ? noise : -noise), 0.0, 1.0);
+            return panelLine(q, p, rising(q), 30, 40);
+        }));
+        const CurveFit fit = curveFit(sheet);
+        QCOMPARE(fit.fromLevels(), fromLevels);
+        if (noise == 0)
+            QVERIFY2(qAbs(fit.slope - slope) < 0.01 && fit.rms < 1e-3, qPrintable(QString::number(fit.slope)));
+    }
+
+    void theKeptSheetF1IsACurveOfItsLevels()
+    {
+        // The first panel's sheet f1 says it turned each level into the
+        // five probabilities: the check finds it, with its own slope.
+        for (const PanelSheet &s : panelSheets())
+            if (s.rater == u"f1") {
+                const CurveFit fit = curveFit(s);
+                QVERIFY2(fit.fromLevels() && qAbs(fit.slope - 1.65) < 0.2,
+                         qPrintable(QStringLiteral("slope %1, RMS %2").arg(fit.slope).arg(fit.rms)));
+                QVERIFY(!s.counts());
+                return;
+            }
+        QFAIL("the kept sheet f1 is missing");
+    }
+
+    void noCountedSheetIsACurveOfItsLevels()
+    {
+        for (const PanelSheet &s : panelSheets())
+            if (s.counts()) {
+                const CurveFit fit = curveFit(s);
+                QVERIFY2(!fit.fromLevels(), qPrintable(QStringLiteral("%1: slope %2, RMS %3")
+                                                           .arg(s.rater).arg(fit.slope).arg(fit.rms, 0, 'f', 3)));
+            }
+    }
+
+    void thePanelIsSixFreshSheetsOfTwoMethods()
+    {
+        // Until six whole-bank sheets on the bank as it stands are here, of
+        // two methods at least, this fails: the aims cannot be held.
+        const std::vector<PanelSheet> panel = panelSheets();
+        QVERIFY2(panelShortfall(panel).isEmpty(), qPrintable(panelShortfall(panel)));
+    }
+
+    void aPanelIsCompleteWithSixSheetsOfTwoMethods_data()
+    {
+        QTest::addColumn<QString>("methods"); // one letter a counted sheet
+        QTest::addColumn<int>("retired");     // more sheets, retired
+        QTest::addColumn<bool>("complete");
+        QTest::newRow("six of two methods") << "AAABBB" << 0 << true;
+        QTest::newRow("five and a kept record") << "AABBB" << 1 << false;
+        QTest::newRow("six of one method") << "AAAAAA" << 0 << false;
+        QTest::newRow("seven, one of the other method") << "AAAAAAB" << 0 << true;
+    }
+
+    void aPanelIsCompleteWithSixSheetsOfTwoMethods()
+    {
+        QFETCH(QString, methods);
+        QFETCH(int, retired);
+        QFETCH(bool, complete);
+        std::vector<PanelSheet> panel;
+        PanelSheet whole;
+        whole.levels.assign(90, 15.0);
+        for (QChar m : methods) {
+            whole.method = m;
+            panel.push_back(whole);
+        }
+        for (int k = 0; k < retired; ++k) {
+            whole.retiredBy = QStringLiteral("an earlier bank");
+            panel.push_back(whole);
+        }
+        QCOMPARE(panelShortfall(panel).isEmpty(), complete);
+        QCOMPARE(int(countedSheets(panel).size()), int(methods.size()));
+    }
+
+    void aPersonSpendsTheSolvingTimeWhereTheySolveAndALookElsewhere_data()
+    {
+        QTest::addColumn<double>("pass");
+        QTest::addColumn<double>("floor");
+        QTest::addColumn<double>("seconds"); // expected, with 100 s to solve and a 10 s look
+        QTest::newRow("sure to solve") << 1.0 << 0.25 << 100.0;
+        QTest::newRow("only the guess") << 0.25 << 0.25 << 10.0;
+        QTest::newRow("below the floor: still a look") << 0.1 << 0.25 << 10.0;
+        QTest::newRow("half way above the floor") << 0.625 << 0.25 << 55.0;
+        QTest::newRow("a typed item, one in five solve") << 0.2 << 0.0 << 28.0;
+    }
+
+    void aPersonSpendsTheSolvingTimeWhereTheySolveAndALookElsewhere()
+    {
+        QFETCH(double, pass);
+        QFETCH(double, floor);
+        QFETCH(double, seconds);
+        QVERIFY2(qAbs(expectedSeconds(pass, floor, 100, 10) - seconds) < 1e-9,
+                 qPrintable(QString::number(expectedSeconds(pass, floor, 100, 10))));
+        // A look never takes longer than solving.
+        QCOMPARE(expectedSeconds(pass, floor, 4, 10), 4.0);
+    }
+
+    void theAblerSpendLongerOnHardItemsAndStopAtTheLimit()
+    {
+        // Three typed items of 1780 s to solve and a 10 s look, then a sure
+        // one of 60 s: one who solves the hard ones at one in two spends
+        // 895 s on each by expectation, 2685 s, and runs out before the
+        // fourth; one who cannot solve them reaches it with three looks
+        // spent. Nothing after the limit counts.
+        const std::vector<double> floors(4, 0.0), solving = {1780, 1780, 1780, 60}, looks(4, 10.0);
+        const TimedScore able = scoreByWork({0.5, 0.5, 0.5, 1.0}, floors, solving, looks);
+        QCOMPARE(able.reached, 3);
+        QVERIFY(qAbs(able.score - 1.5) < 1e-12);
+        const TimedScore weak = scoreByWork({0.0, 0.0, 0.0, 1.0}, floors, solving, looks);
+        QCOMPARE(weak.reached, 4);
+        QCOMPARE(weak.score, 1.0);
+        // At exactly the limit the item counts; a second over, it does not.
+        QCOMPARE(scoreByWork({1.0}, {0.0}, {2700}, {10}).reached, 1);
+        QCOMPARE(scoreByWork({1.0}, {0.0}, {2701}, {10}).reached, 0);
+    }
+
+    void aLookIsTheTimeToReadTheQuestionOnce()
+    {
+        // 200 words a minute and 3 s to decide; a figure 10 s.
+        QuestionScreen q;
+        q.kind = QuestionKind::Choice;
+        q.prompt = {QStringLiteral("uno dos\u00A0tres cuatro")};
+        q.options = {{QStringLiteral("Command1"), QStringLiteral("cinco")}, {QStringLiteral("Command2"), QStringLiteral("seis siete")}};
+        QVERIFY(qAbs(lookSeconds(q) - (3 + 7 * 0.3)) < 1e-9);
+        q.kind = QuestionKind::FigureChoice;
+        QCOMPARE(lookSeconds(q), 10.0);
+        // Over the bank: a few seconds to about a minute and a half for the longest.
+        for (double look : bankLookSeconds())
+            QVERIFY2(look >= 4 && look <= 90, qPrintable(QString::number(look)));
     }
 
     void aKeptRecordCountsInNoMedian()
@@ -463,21 +693,35 @@ private slots:
         QTest::newRow("a kept record without its rating") << 0 << QByteArray("# comment\n1\t8.0\t10\tleer\n#retired by a rewrite\t2\n") << ":3:";
         QTest::newRow("a solving without an answer") << 1 << QByteArray("# comment\n1\tleer\tnote\n2\t\tnote\n") << ":3:";
         QTest::newRow("a solving of question 91") << 1 << QByteArray("# comment\n1\tleer\n91\tleer\n") << ":3:";
-        const QByteArray header = "# comment\n" + PanelHeader.toUtf8() + "\n";
-        const QByteArray good = "1\t0.6\t0.5\t0.7\t0.8\t0.9\t11\t8\t\tleer\tnote\n";
-        QTest::newRow("a panel sheet without its header") << 2 << QByteArray("# comment\n" + good) << ":2:";
+        const QByteArray header = "# comment\nmethod\tA\n" + PanelHeader.toUtf8() + "\n";
+        const QByteArray hash1 = itemTextHash(questionBank()[0]).toUtf8();
+        const QByteArray good = "1\t0.6\t0.5\t0.7\t0.8\t0.9\t11\t8\t9\t\tleer\t" + hash1 + "\tnote\n";
+        const QByteArray h2 = "\t" + itemTextHash(questionBank()[1]).toUtf8();
+        const QByteArray h3 = "\t" + itemTextHash(questionBank()[2]).toUtf8();
+        QTest::newRow("a panel sheet without its header") << 2 << QByteArray("# comment\nmethod\tA\n" + good) << ":3:";
         QTest::newRow("a panel sheet with its columns in another order")
-            << 2 << QByteArray("# comment\nquestion\tlevel\tage14\n" + good) << ":2:";
-        QTest::newRow("a panel probability above 1") << 2 << header + good + "2\t0.6\t0.5\t1.7\t0.8\t0.9\t8\t8\t\talegre\t\n" << ":4:";
+            << 2 << QByteArray("# comment\nmethod\tA\nquestion\tlevel\tage14\n" + good) << ":3:";
+        QTest::newRow("a panel sheet that names no method")
+            << 2 << QByteArray("# comment\n" + PanelHeader.toUtf8() + "\n" + good) << ":2:";
+        QTest::newRow("a panel sheet of a third method")
+            << 2 << QByteArray("# comment\nmethod\tC\n" + PanelHeader.toUtf8() + "\n" + good) << ":2:";
+        QTest::newRow("the earlier header on a sheet that counts")
+            << 2 << QByteArray("method\tA\n" + EarlierPanelHeader.toUtf8() + "\n1\t0.6\t0.5\t0.7\t0.8\t0.9\t11\t8\t\tleer\n") << ":2:";
+        QTest::newRow("a panel probability above 1") << 2 << header + good + "2\t0.6\t0.5\t1.7\t0.8\t0.9\t8\t8\t9\t\talegre" + h2 + "\t\n" << ":5:";
         QTest::newRow("a panel probability with a decimal comma")
-            << 2 << header + good + "2\t0,6\t0.5\t0.7\t0.8\t0.9\t8\t8\t\talegre\t\n" << ":4:";
-        QTest::newRow("a panel question rated twice") << 2 << header + good + good << ":4:";
+            << 2 << header + good + "2\t0,6\t0.5\t0.7\t0.8\t0.9\t8\t8\t9\t\talegre" + h2 + "\t\n" << ":5:";
+        QTest::newRow("a panel question rated twice") << 2 << header + good + good << ":5:";
         QTest::newRow("a panel guess above one in the options")
-            << 2 << header + good + "2\t0.6\t0.5\t0.7\t0.8\t0.9\t8\t8\t0.3\talegre\t\n" << ":4:";
-        QTest::newRow("a panel guess on a typed item") << 2 << header + good + "3\t0.6\t0.5\t0.7\t0.8\t0.9\t8\t8\t0.1\t27\t\n" << ":4:";
+            << 2 << header + good + "2\t0.6\t0.5\t0.7\t0.8\t0.9\t8\t8\t9\t0.3\talegre" + h2 + "\t\n" << ":5:";
+        QTest::newRow("a panel guess on a typed item") << 2 << header + good + "3\t0.6\t0.5\t0.7\t0.8\t0.9\t8\t8\t9\t0.1\t27" + h3 + "\t\n" << ":5:";
         QTest::newRow("a panel line without the rater's answer")
-            << 2 << header + good + "2\t0.6\t0.5\t0.7\t0.8\t0.9\t8\t8\t\t\t\n" << ":4:";
-        QTest::newRow("a panel line with a cell missing") << 2 << header + good + "2\t0.6\t0.5\t0.7\t0.8\t8\t8\t\talegre\n" << ":4:";
+            << 2 << header + good + "2\t0.6\t0.5\t0.7\t0.8\t0.9\t8\t8\t9\t\t" + h2 + "\t\n" << ":5:";
+        QTest::newRow("a panel line with a cell missing") << 2 << header + good + "2\t0.6\t0.5\t0.7\t0.8\t8\t8\t9\t\talegre" + h2 + "\n" << ":5:";
+        QTest::newRow("a panel line without the solving time")
+            << 2 << header + good + "2\t0.6\t0.5\t0.7\t0.8\t0.9\t8\t8\t0\t\talegre" + h2 + "\t\n" << ":5:";
+        QTest::newRow("a panel line whose hash is not 8 hex figures")
+            << 2 << header + good + "2\t0.6\t0.5\t0.7\t0.8\t0.9\t8\t8\t9\t\talegre\tPREGUNTA\t\n" << ":5:";
+        QTest::newRow("a kept record of no question") << 2 << header + good + "#retired by a rewrite\tleer\n" << ":5:";
     }
 
     void aMalformedSheetIsRefused()
