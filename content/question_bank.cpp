@@ -562,14 +562,16 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "nocivo"}, {"Command4", "delicioso"}, {"Command3", "volátil"}, {"Command5", "borrable"}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form64", .level = 19},
-    // Some of the rich are nobles, and no rich person is a sage, so those nobles are not sages: 'algún noble no
-    // es sabio'. 'No se deduce nada' is the answer most give, the premises seeming to share too little; 'algún
-    // sabio no es noble' turns the conclusion round and does not follow (every sage may be a noble); the other
-    // two go beyond the premises. Target 18.8: a valid conclusion in an unusual order; ~50 s.
+    // Every noble is rich and no sage is rich, so no noble is a sage; some poets are nobles, so those poets are
+    // not sages: 'algún poeta no es sabio' (checked over every model of the three premises: it alone of the
+    // five follows). 'Ningún poeta es sabio' says too much (a poet who is not a noble may be a sage), the most
+    // drawing lure; 'algún sabio no es poeta' and 'algún noble es sabio' do not follow, the second is false, and
+    // 'no se deduce nada' answers the feeling that three premises on four classes leave everything open.
+    // Target 18.8: a chain of two steps, the conclusion about poets reached through the rich; ~60 s.
     {.number = 64, .screenName = "Form64", .caption = "PREGUNTA 64",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x1x2,
-     .prompt = {"Supón que ningún sabio es rico y que algunos ricos son nobles. ¿Qué se deduce con seguridad?"},
-     .options = {{"Command4", "Algún sabio no es noble"}, {"Command5", "Ningún sabio es noble"}, {"Command3", "Algún noble es sabio"}, {"Command1", "Algún noble no es sabio"}, {"Command2", "No se deduce nada"}},
+     .prompt = {"Supón que ningún sabio es rico, que todos los nobles son ricos y que algunos poetas son nobles. ¿Qué se deduce con seguridad?"},
+     .options = {{"Command4", "Ningún poeta es sabio"}, {"Command5", "Algún sabio no es poeta"}, {"Command3", "Algún noble es sabio"}, {"Command1", "Algún poeta no es sabio"}, {"Command2", "No se deduce nada"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form65", .level = 18.5},
     // 121 = 11 x 11, 169 = 13 x 13 and 361 = 19 x 19 are squares; 343 = 7 x 7 x 7 is not (it is a cube). Every
@@ -753,13 +755,15 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En un año no bisiesto, el 25\u00A0de diciembre cae en jueves. ¿En qué mes de ese año cae el primer viernes\u00A013? Escribe solo el número del mes (enero es 1 y diciembre es 12)."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form83", .level = 18.5},
-    // Luis is d years older; in d years he is 24 + 6 = 30 and the sum 24 + 18 = 42, so Luis 24, Ana 18, d = 6.
-    // Luis was 18 six years ago, when Ana was 12. The traps are 18 (Ana's age now), 24 and 6 (the gap). Target
-    // 22.1: two equations hidden in 'the age the other has now', then one more shift in time; ~100 s.
+    // With Ana a and Luis l years old: a - l years ago Ana was l and Luis 2l - a, so a = 2(2l - a), 3a = 4l; in
+    // a - l years Luis is a and Ana 2a - l, so 3a - l = 63. Then a = 28, l = 21: seven years ago Ana was 21 and
+    // Luis 14, half her age now; in seven years they are 35 and 28, 63 together. The traps are 21 (Luis's age),
+    // 14 and 35 (an age at one of the two moments). Target 22.1: two moments, each named through the other's age,
+    // to set as two equations; ~150 s.
     {.number = 83, .screenName = "Form83", .caption = "PREGUNTA 83",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Cuando Ana tenga la edad que Luis tiene ahora, Luis tendrá 30\u00A0años. Hoy sus edades suman 42\u00A0años. ¿Cuántos años tenía Ana cuando Luis tenía la edad que ella tiene ahora? Escribe solo el número."},
-     .answerLiteral = "12", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
+     .prompt = {"Ana es mayor que Luis. Hoy Ana tiene el doble de la edad que tenía Luis cuando Ana tenía la edad que Luis tiene ahora. Cuando Luis tenga la edad que Ana tiene ahora, sus edades sumarán 63\u00A0años. ¿Cuántos años tiene Ana? Escribe solo el número."},
+     .answerLiteral = "28", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 19},
     {.number = 84, .screenName = "Form84", .caption = "PREGUNTA 84",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,

@@ -159,7 +159,7 @@ std::vector<KeyRow> makeKey()
     typed(80, "Form80", "command1", "41", 2, Second, "Form81", "Picture1", "Label2"),
     choice(81, "Form81", {"Command3", "Command4", "Command5", "Command2", "Command1"}, "Command2", 4, "Form82", "Picture2", "Label2"),
     typed(82, "Form82", "command1", "6 ", 2, Second, "Form83", "Picture1", "Label2"),
-    typed(83, "Form83", "command1", "12", 2, Second, "Form84", "Picture1", "Label2"),
+    typed(83, "Form83", "command1", "28", 2, Second, "Form84", "Picture1", "Label2"),
     figure(84, "Form84", 260, 100, "Command3", "D)", "Form85", "Picture3", "Label2"),
     choice(85, "Form85", {"Command3", "Command2", "Command1"}, "Command2", 2, "Form86", "Picture2", "Label2"),
     choice(86, "Form86", {"Command5", "Command4", "Command1", "Command2"}, "Command4", 2, "Form87", "Picture2", "Label2"),
