@@ -27,10 +27,10 @@ const std::vector<ReferencePerson> &referencePeople()
         {QStringLiteral("average 10-year-old"), {}, 10.0, 120},
         {QStringLiteral("average 12-year-old"), {}, 12.0, 144},
         {QStringLiteral("adult of quotient 85 (16th percentile)"), QStringLiteral("adult85"), 0.85 * adult, 186, 31, 37},
-        {QStringLiteral("average 14-year-old"), QStringLiteral("age14"), 14.0, 168, 34, 42},
+        {QStringLiteral("average 14-year-old"), QStringLiteral("age14"), 14.0, 168, 35, 41},
         {QStringLiteral("average adult"), QStringLiteral("adult100"), AverageAdultYears, 186, 43, 49},
         {QStringLiteral("adult of quotient 115 (84th percentile)"), QStringLiteral("adult115"), 1.15 * adult, 186, 56, 62},
-        {QStringLiteral("adult of quotient 130 (98th percentile)"), QStringLiteral("adult130"), 1.30 * adult, 186, 68, 76},
+        {QStringLiteral("adult of quotient 130 (98th percentile)"), QStringLiteral("adult130"), 1.30 * adult, 186, 69, 75},
     };
     return people;
 }
@@ -410,6 +410,29 @@ int PanelSheet::ratedCount() const
     return int(std::count_if(levels.begin(), levels.end(), [](double level) { return level > 0; }));
 }
 
+QList<int> PanelSheet::rewrittenSince() const
+{
+    QList<int> questions;
+    for (size_t i = 0; i < retiredLines.size(); ++i)
+        if (retiredLines[i] > 0)
+            questions << int(i + 1);
+    return questions;
+}
+
+QString PanelSheet::keptBecause() const
+{
+    if (!retiredBy.isEmpty())
+        return retiredBy;
+    const QList<int> rewritten = rewrittenSince();
+    if (rewritten.isEmpty())
+        return QString();
+    QStringList n;
+    for (int k : rewritten)
+        n << QString::number(k);
+    return QStringLiteral("it rated an earlier bank: %1 rewritten since, kept on it as records")
+        .arg(n.size() == 1 ? QStringLiteral("question ") + n.front() : QStringLiteral("questions ") + n.join(u", "));
+}
+
 std::vector<double> PanelSheet::floors() const
 {
     std::vector<double> result;
@@ -677,8 +700,12 @@ LevelSource levelSource(const std::vector<RatingSheet> &earlier, const std::vect
     }
     std::vector<const PanelSheet *> kept;
     for (const PanelSheet &s : panel)
-        if (!s.retiredBy.isEmpty())
+        if (s.keptRecord() && !s.earlierFormat)
             kept.push_back(&s);
+    if (kept.empty())
+        for (const PanelSheet &s : panel)
+            if (s.keptRecord())
+                kept.push_back(&s);
     if (!kept.empty()) {
         // The last panel: the median of its current lines, with no linking.
         source.fromKeptPanel = true;

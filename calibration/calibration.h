@@ -216,8 +216,16 @@ struct PanelSheet {
     bool rates(size_t index) const { return levels[index] > 0; }
     int ratedCount() const;
     bool ratesWholeBank() const { return ratedCount() == 90; }
-    // Whether the sheet counts in the panel's figures: not retired, all ninety rated.
-    bool counts() const { return retiredBy.isEmpty() && ratesWholeBank(); }
+    // The questions with a kept record on the sheet: rewritten after it rated them.
+    QList<int> rewrittenSince() const;
+    // A kept record: retired as a whole, or one of its questions rewritten
+    // since. Such a sheet rated an earlier bank, and a bank with one
+    // question rewritten goes to fresh raters: it counts in no figure.
+    bool keptRecord() const { return !retiredBy.isEmpty() || !rewrittenSince().isEmpty(); }
+    // Why it is a kept record, in one line; empty on a sheet that is none.
+    QString keptBecause() const;
+    // Whether the sheet counts in the panel's figures: no kept record, all ninety rated.
+    bool counts() const { return !keptRecord() && ratesWholeBank(); }
     // The floor of each question: the rated guess where given, else 1/k.
     std::vector<double> floors() const;
 };
@@ -322,8 +330,9 @@ Medians medians(const std::vector<RatingSheet> &sheets);
 
 // Where a row's level comes from. Once the panel is complete (see
 // panelShortfall), from its counted sheets' median level. Until then from
-// the retired panel sheets, the last panel that rated the bank, if any,
-// else from the earlier sheets. Either way a question rated currently by
+// the panel sheets kept as records, the last panel that rated the bank (the
+// kept sheets that record the text they rated, if any, else the older
+// ones), from their current lines; else from the earlier sheets. Either way a question rated currently by
 // fewer than three of them must be one whose every rating there was
 // retired by a rewrite: it awaits the panel, and its row keeps the level
 // of the question it replaced.

@@ -109,8 +109,8 @@ int main(int argc, char **argv)
     bool sheetFault = false;
     for (const PanelSheet &s : panel) {
         out << "  " << s.rater << ": ";
-        if (!s.retiredBy.isEmpty()) {
-            out << "kept record, not counted (" << s.retiredBy << ")\n";
+        if (s.keptRecord()) {
+            out << "kept record, not counted (" << s.keptBecause() << ")\n";
             continue;
         }
         out << "method " << s.method << ", rates " << s.ratedCount() << " of the 90"

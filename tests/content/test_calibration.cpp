@@ -312,8 +312,8 @@ private slots:
         for (const ReferencePerson &p : referencePeople())
             withoutAim += !p.hasAim();
         QCOMPARE(withoutAim, 2);
-        // The aims: 38 +- 4, 34 +- 3, 46 +- 3, 59 +- 3, 72 +- 4.
-        const QList<std::pair<int, int>> aims = {{34, 42}, {31, 37}, {43, 49}, {56, 62}, {68, 76}};
+        // The aims: 38, 34, 46, 59, 72, each +- 3.
+        const QList<std::pair<int, int>> aims = {{35, 41}, {31, 37}, {43, 49}, {56, 62}, {69, 75}};
         for (size_t i = 0; i < panelPeople().size(); ++i)
             QCOMPARE(std::pair(panelPeople()[i].aimLow, panelPeople()[i].aimHigh), aims.at(qsizetype(i)));
     }
@@ -487,6 +487,47 @@ private slots:
         }
         QCOMPARE(panelShortfall(panel).isEmpty(), complete);
         QCOMPARE(int(countedSheets(panel).size()), int(methods.size()));
+    }
+
+    void aSheetWithOneQuestionRewrittenSinceIsAKeptRecord()
+    {
+        // A whole-bank sheet whose line for question 7 was retired by a
+        // rewrite rated an earlier bank: it counts in no figure, and six
+        // such sheets leave the panel empty. The rows then keep the median
+        // of their current lines, not of the older sheets beside them.
+        QTemporaryDir dir;
+        const auto text = [](double level) {
+            return panelText([level](int q) {
+                const QString line = panelLine(q, {0.5, 0.5, 0.5, 0.6, 0.7}, level, 30, 20);
+                return q == 7 ? QStringLiteral("#retired when question 7 was rewritten\t") + line : line;
+            });
+        };
+        std::vector<PanelSheet> panel;
+        for (int k = 0; k < 6; ++k) {
+            panel.push_back(readPanel(dir, QStringLiteral("r%1.tsv").arg(k), text(12 + k)));
+            QVERIFY(panel.back().keptRecord() && !panel.back().counts());
+            QCOMPARE(panel.back().rewrittenSince(), QList<int>{7});
+            QVERIFY(panel.back().keptBecause().contains(QStringLiteral("question 7")));
+            panel.back().method = k % 2 ? QStringLiteral("A") : QStringLiteral("B");
+        }
+        PanelSheet older = panel.front();
+        older.retiredLines.assign(90, 0);
+        older.retiredBy = QStringLiteral("an older bank");
+        older.earlierFormat = true;
+        older.levels.assign(90, 30.0);
+        panel.push_back(older);
+        QVERIFY(countedSheets(panel).empty());
+        QVERIFY(panelShortfall(panel).contains(QStringLiteral("(0)")));
+        const LevelSource source = levelSource({}, panel);
+        QVERIFY(!source.fromPanel && source.fromKeptPanel);
+        QCOMPARE(source.levels[0], 14.5); // 12 to 17, the older sheet's 30 left out
+        QCOMPARE(source.awaitingPanel, QList<int>{7});
+        QCOMPARE(source.retired[6], 6);
+        // The same sheet without the retired line counts.
+        const PanelSheet fresh = readPanel(dir, QStringLiteral("fresh.tsv"), panelText([](int q) {
+            return panelLine(q, {0.5, 0.5, 0.5, 0.6, 0.7}, 12, 30, 20);
+        }));
+        QVERIFY(!fresh.keptRecord() && fresh.counts() && fresh.keptBecause().isEmpty());
     }
 
     void aPersonSpendsTheSolvingTimeWhereTheySolveAndALookElsewhere_data()
