@@ -33,7 +33,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"TROMPETA es a  INTERPRETAR como LIBRO es a...."},
      .options = {{"Command1", "papel"}, {"Command3", "leer"}, {"Command2", "página"}, {"Command5", "autor"}, {"Command4", "estante"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form2", .level = 11},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form2", .level = 9.5},
     // Contento means glad, i.e. alegre. Triste and enfadado are opposites in mood; cansado and callado are
     // unrelated states.
     {.number = 2, .screenName = "Form2", .caption = "PREGUNTA 2",
@@ -41,13 +41,13 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que CONTENTO?"},
      .options = {{"Command1", "alegre"}, {"Command2", "cansado"}, {"Command3", "callado"}, {"Command4", "triste"}, {"Command5", "enfadado"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form3", .level = 7},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form3", .level = 7.25},
     // Each term adds 6: 3, 9, 15, 21, 27.
     {.number = 3, .screenName = "Form3", .caption = "PREGUNTA 3",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En esta serie ,¿cuál es el número siguiente?     3, 9 ,15 , 21....."},
      .answerLiteral = "27 ", .answerTransform = AnswerTransform::None, .acceptButton = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form4", .level = 7.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form4", .level = 8.45},
     // Every tree has roots. Leaves are the strong lure (many trees lose them in winter), fruit, flowers and a
     // nest are usual but not always there: they answer 'what trees often have'. Target 8.2: telling the
     // necessary from the typical with words every 8-year-old knows. Level about 8.3; adult 6 s.
@@ -56,7 +56,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Un árbol siempre tiene"},
      .options = {{"Command1", "hojas"}, {"Command5", "frutos"}, {"Command3", "raíces"}, {"Command4", "flores"}, {"Command2", "nido"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form5", .level = 11},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form5", .level = 11.6},
     // Each term is 3 less than the one before: 15 - 3 = 12.
     {.number = 5, .screenName = "Form5", .caption = "PREGUNTA 5",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
@@ -70,7 +70,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "DULCE MAR EL ES AGUA DEL"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form7", .level = 7},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form7", .level = 7.75},
     // SEIS Y CINCO SUMAN DOCE: false (they make 11); any order of the numbers is a false sum as well. Target
     // 8.8: the sentence must be rebuilt and one sum checked. Level about 8.7; adult 10 s.
     {.number = 7, .screenName = "Form7", .caption = "PREGUNTA 7",
@@ -78,7 +78,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "DOCE CINCO SUMAN Y SEIS"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form8", .level = 9},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form8", .level = 8.1},
     // 30 - 3 x 7 = 9. Lures: 23 (only one notebook taken off), 10 (30 shared by 3). Target 8.9: two steps, a
     // product then a difference. Level about 9.0; adult 12 s. Prices in 'monedas', as in row 17: no currency
     // of one country.
@@ -86,7 +86,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Tengo 30\u00A0monedas y compro 3\u00A0cuadernos que cuestan 7\u00A0monedas cada uno. ¿Cuántas monedas me quedan? Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form9", .level = 8},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form9", .level = 7.25},
     // UNA ARAÑA TIENE OCHO PATAS: true. Singular ARAÑA and plural PATAS cannot swap places, so only one
     // sentence can be formed. Target 9.1: a fact learnt around 8-9 (six legs, as insects have, is the usual
     // mistake). Level about 9.0; adult 10 s.
@@ -95,7 +95,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "PATAS ARAÑA OCHO TIENE UNA"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form10", .level = 7.5},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form10", .level = 7.25},
     // April is followed by May; Thursday is followed by Friday. Lures: miércoles (the day before, the relation
     // read backwards), sábado (two steps on), semana (what the days make up). Target 9.2: the relation 'the
     // next one' has to be carried from months to days. Level about 9.2; adult 6 s.
@@ -104,7 +104,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"ABRIL es a MAYO como JUEVES es a..."},
      .options = {{"Command1", "viernes"}, {"Command4", "miércoles"}, {"Command2", "semana"}, {"Command3", "sábado"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form11", .level = 8},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form11", .level = 8.5},
     // The sparrow, the dove and the eagle are birds; the bat is a mammal that flies. All four fly, so flying
     // does not single one out; the bat is the lure for a child who goes by wings. Target 9.4: a class learnt at
     // school, not the look; ~6 s.
@@ -131,7 +131,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo,¿qué objeto no corresponde?"},
      .options = {{"Command3", "regla"}, {"Command4", "termómetro"}, {"Command2", "lupa"}, {"Command1", "balanza"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form14", .level = 11},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form14", .level = 11.55},
     // Bottle, glass, cup and jug hold a liquid; the strainer lets it through. Lures: glass and cup (the only
     // ones drunk from), jug (the one that pours). Target 9.9: the odd one by its function among five kitchen
     // things. Level about 10.0; adult 10 s.
@@ -140,7 +140,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo,¿qué objeto no corresponde?"},
      .options = {{"Command4", "botella"}, {"Command3", "vaso"}, {"Command5", "taza"}, {"Command1", "colador"}, {"Command2", "jarra"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form15", .level = 11},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form15", .level = 10},
     // Toby is one of Luis's dogs and all of them are black, so Toby is black. Nothing is said about size, and
     // the facts do not say that every black dog belongs to Luis (that reverses the statement).
     {.number = 15, .screenName = "Form15", .caption = "PREGUNTA 15",
@@ -148,7 +148,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Todos los perros de Luis son negros. Toby es un perro de Luis. ¿Qué se deduce con seguridad?"},
      .options = {{"Command1", "Toby es un perro grande."}, {"Command2", "Todos los perros negros son de Luis."}, {"Command3", "Toby es negro."}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form16", .level = 9.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form16", .level = 8.5},
     // A clock measures time; a thermometer measures temperature. Lures: grados (the unit, as hours are for a
     // clock), fiebre (what it is used for at home), calor (only one end of what it measures). Target 10.3: the
     // magnitude has to be told from its unit and its uses. Level about 10.3; adult 8 s.
@@ -157,7 +157,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"RELOJ es a TIEMPO como TERMÓMETRO es a..."},
      .options = {{"Command3", "fiebre"}, {"Command4", "grados"}, {"Command2", "calor"}, {"Command1", "temperatura"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form17", .level = 10.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form17", .level = 11},
     // Three pencils for 9 coins is 3 coins a pencil, so five cost 15. The traps are 11 (9 + 2, adding the
     // two more pencils as coins) and 45 (9 x 5). Target 10.5: a price for one found first; ~12 s.
     {.number = 17, .screenName = "Form17", .caption = "PREGUNTA 17",
@@ -170,7 +170,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Cuál es el número siguiente de esta serie?  12, 25, 38, 51, 64, ...  Escribe solo el número."},
      .answerLiteral = "77 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form19", .level = 10},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form19", .level = 9.75},
     // Every mountain has a top. Snow, trees and a river are usual on mountains but many lack them; nieve is the
     // strong lure for those who take the picture-book mountain for the necessary. Target 10.8: easier words
     // than row 51, same rule. Level about 10.6; adult 6 s.
@@ -179,7 +179,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Una montaña siempre tiene"},
      .options = {{"Command3", "nieve"}, {"Command4", "árboles"}, {"Command1", "cima"}, {"Command2", "río"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form20", .level = 10.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form20", .level = 9.5},
     // The astronomer studies stars and planets scientifically. Lures: astrólogo (the look-alike word, who reads
     // fortunes in the stars), astronauta (travels to space), meteorólogo (studies the weather). Target 11.0:
     // telling astrónomo from astrólogo. Level about 11.3; adult 10 s.
@@ -188,7 +188,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Cómo se llama a la persona que estudia científicamente las estrellas y los planetas?"},
      .options = {{"Command2", "astronauta"}, {"Command3", "astrólogo"}, {"Command1", "meteorólogo"}, {"Command4", "astrónomo"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 10},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 11.25},
     // 16, 25, 36 and 49 are squares (4 x 4, 5 x 5, 6 x 6, 7 x 7); 30 is not. Lures: 49 (the largest, far from the
     // others), 25 (the odd one read as 'ends in 5'; 30 is a multiple of 5 too). Target 11.2: the tables seen as
     // squares. Level about 11.4; adult 12 s.
@@ -206,7 +206,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"ESCALÓN es a ESCALERA como ESLABÓN es a..."},
      .options = {{"Command1", "hierro"}, {"Command2", "cadena"}, {"Command3", "anillo"}, {"Command4", "candado"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form23", .level = 11},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form23", .level = 11.75},
     // The steps alternate +2 and +1 (A C D F G I), so next is I + 1 = J; read as 'every third letter left out'
     // (B, E, H missing) it is J as well. Lure: K (+2 again). No letter after I is near Ñ. Target 11.5:
     // alternating steps. Level about 11.4; adult 15 s.
@@ -214,14 +214,17 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  A,\u00A0C,\u00A0D,\u00A0F,\u00A0G,\u00A0I,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "J ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form24", .level = 11.5},
-    // Juan is 3 parts and his brother 1 part of 32: 32 / 4 = 8 (Juan 24). Lures: 16 (halving, as if 'double'),
-    // 10,7 (dividing by 3). Target 11.7: a part-whole step most 11-year-olds need a moment for. Level about
-    // 11.8; adult 20 s.
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form24", .level = 12.3},
+    // Silver weddings are the 25th anniversary and golden ones the 50th: the couple married 50 years ago and had
+    // their silver weddings 25 years later, 25 years ago. Counted twice: 50 - 25, or from the silver weddings to
+    // the golden ones, 25 more years. The traps are 50 (the golden weddings' own years) and 10, 15 or 40 (another
+    // anniversary taken for the silver one). It replaces a sum of ages in parts, school arithmetic that
+    // 14-year-olds solve as often as adults: this one leans on what adults know of family life. Target 11.7;
+    // adult 15 s.
     {.number = 24, .screenName = "Form24", .caption = "PREGUNTA 24",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Juan tiene el triple de años que su hermano. Entre los dos suman 32\u00A0años. ¿Cuántos años tiene su hermano? Escribe solo el número."},
-     .answerLiteral = "8 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
+     .prompt = {"Unos abuelos celebran hoy sus bodas de oro. ¿Cuántos años hace que celebraron sus bodas de plata? Escribe solo el número."},
+     .answerLiteral = "25", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form25", .level = 12},
     // The steps alternate +1 and +2: A B D E G, so next is G + 1 = H. Read as 'one letter in three left out'
     // (C and F), it is H again. Lure: I (G + 2, as if +2 each time). Target 11.9: alternating steps; ~15 s.
@@ -229,7 +232,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  A,\u00A0B,\u00A0D,\u00A0E,\u00A0G,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "H ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form26", .level = 11.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form26", .level = 11.75},
     // Backwards from Z, the steps alternate -1 and -2: Z Y W V T S, so next is S - 2 = Q. Lures: R (-1 again),
     // U (reading it forwards). The series stays above Ñ. Target 12.1: alternating steps run backwards. Level
     // about 12.2; adult 20 s.
@@ -237,13 +240,13 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  Z,\u00A0Y,\u00A0W,\u00A0V,\u00A0T,\u00A0S,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "Q ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form27", .level = 12},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form27", .level = 14.1},
     {.number = 27, .screenName = "Form27", .caption = "PREGUNTA 27",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure27,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form28", .level = 14.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form28", .level = 13.85},
     // SI HOY ES LUNES PASADO MAÑANA SERÁ JUEVES: false (it will be Wednesday). The other readings are false too
     // (today Thursday gives Saturday; day after tomorrow Monday means today is Saturday). Target 12.4: eight
     // words to order and one step of day counting. Level about 12.2; adult 20 s.
@@ -252,7 +255,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "JUEVES MAÑANA ES SI LUNES SERÁ HOY PASADO"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form29", .level = 12},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form29", .level = 13.5},
     // Ana stands in the middle, k children on each side; Luis, with one child between them, has k + 2 ahead and
     // k - 2 behind, so k + 2 = 3(k - 2), k = 4 and the row holds 4 + 1 + 4 = 9 (Ana 5th, Luis 7th: 6 ahead of
     // him, 2 behind). The equation is linear, so 9 is the only row that fits. Traps: 5 (Luis taken as right
@@ -264,7 +267,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En una fila de niños, Ana tiene delante tantos niños como detrás. Luis está detrás de Ana, con un solo niño entre los dos, y tiene delante el triple de niños que detrás. ¿Cuántos niños hay en la fila? Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form30", .level = 17.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form30", .level = 18},
     // C-U-E-R-D-A in alphabetical order is A C D E R U; the third is D. Lures: E (third letter of the word as
     // written), C (second in order). Target 12.8: six letters to sort and hold in mind. Level about 12.6;
     // adult 20 s.
@@ -272,7 +275,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Si ordenas alfabéticamente las letras de la palabra CUERDA, ¿qué letra queda en el tercer lugar? Escribe solo la letra."},
      .answerLiteral = "D ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form31", .level = 11},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form31", .level = 11.25},
     // UN DÍA TIENE MÁS DE MIL MINUTOS: true, 24 x 60 = 1440; only one sentence can be formed. Target 12.9: the
     // truth needs a product to be estimated, and "a thousand minutes" sounds like a lot, which pulls to FALSA.
     // Level about 12.8; adult 15 s.
@@ -281,27 +284,28 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "MINUTOS MIL DÍA MÁS UN TIENE DE"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form32", .level = 12},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form32", .level = 12.25},
     {.number = 32, .screenName = "Form32", .caption = "PREGUNTA 32",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure32,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form33", .level = 13},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form33", .level = 13.75},
     {.number = 33, .screenName = "Form33", .caption = "PREGUNTA 33",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command3",
      .figure = Asset::Figure33,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form34", .level = 13},
-    // Two series interleaved: the odd places climb by 4 (3, 7, 11, 15), the even places fall by 1 (20, 19, 18),
-    // and the eighth term is an even place: 17. Traps: 19 (the odd places' next, 15 + 4), 14 (15 - 1, the
-    // alternation missed). Four terms of one rule alone (2, 3, 5, 9) left two readings open (17 or 16), which
-    // is why the series carries both rules three times. Target 13.5; about 25 s.
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form34", .level = 14.5},
+    // A quarterly bill comes every three months, 12 / 3 = 4 a year; a bimonthly one every two months, 12 / 2 = 6:
+    // 10. Counted by the months: January, April, July, October, and January, March, May, July, September,
+    // November. The trap is 28 ('bimestral' taken for twice a month, 'bimensual'); 5 (3 + 2, the months between
+    // bills read as counts) and 16 (a bimonthly bill read as twice a year) are the slips. It replaces two interleaved
+    // series, a school exercise; the words are those of the bills a household pays. Target 13.5; about 25 s.
     {.number = 34, .screenName = "Form34", .caption = "PREGUNTA 34",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Cuál es el número siguiente de esta serie?  3,\u00A020,\u00A07,\u00A019,\u00A011,\u00A018,\u00A015,\u00A0...  Escribe solo el número."},
-     .answerLiteral = "17", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
+     .prompt = {"Pago los gastos de comunidad con un recibo trimestral y el agua con un recibo bimestral. ¿Cuántos recibos pago al año entre los dos? Escribe solo el número."},
+     .answerLiteral = "10", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form35", .level = 12.5},
     // The steps grow by one: C D (+1) F (+2) I (+3), so next is I + 4 = M. Lures: L (+3 again), K (+2, the
     // steps read as 1, 2, 1, 2). M is below Ñ. Target 13.7: a growing step on letters, counted in the head.
@@ -310,13 +314,13 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  C,\u00A0D,\u00A0F,\u00A0I,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "M ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form36", .level = 12},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form36", .level = 13.2},
     {.number = 36, .screenName = "Form36", .caption = "PREGUNTA 36",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure36,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form37", .level = 13},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form37", .level = 13.5},
     // With n friends the gift costs 7n + 5 and 9n - 7, so 2n = 12 and n = 6 (the gift costs 47): the two extra
     // monedas each friend adds cover the 5 missing and the 7 left over. The equation is linear, so 6 is the only
     // count that fits. Traps: 12 (5 + 7, the gap between the two totals taken as the count), 2 (9 - 7), 47 (the
@@ -327,28 +331,28 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Unos amigos compran juntos un regalo. Si cada uno aporta 7\u00A0monedas, faltan 5\u00A0monedas para pagarlo; si cada uno aporta 9\u00A0monedas, sobran 7\u00A0monedas. ¿Cuántos amigos son? Escribe solo el número."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form38", .level = 15.5},
-    // Facing west, a half turn leaves you facing east; from east, 45 degrees to the left is north-east. Lures:
-    // sudeste (turning right), sudoeste (no half turn), noroeste (no half turn and turning right). Target 14.2:
-    // two turns to follow in the mind. Level about 14.0; adult 25 s.
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form38", .level = 16.5},
+    // Perentorio: urgent, pressing, also final and decisive ('un plazo perentorio', 'una necesidad perentoria'),
+    // so urgente. Perpetuo draws by its first letters (per-, as if lasting), pasajero is nearly its opposite in
+    // time, dudoso its opposite as 'decisive'. It replaces turns on the compass, a school exercise; this is a
+    // word of letters, deadlines and official notices. Target 14.2; adult 10 s.
     {.number = 38, .screenName = "Form38", .caption = "PREGUNTA 38",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"Miras hacia el oeste. Das media vuelta y después giras 45\u00A0grados a la izquierda. ¿Hacia dónde miras ahora?"},
-     .options = {{"Command2", "sudeste"}, {"Command3", "sudoeste"}, {"Command4", "nordeste"}, {"Command1", "noroeste"}},
+     .prompt = {"¿Qué palabra significa lo mismo que PERENTORIO?"},
+     .options = {{"Command2", "perpetuo"}, {"Command3", "dudoso"}, {"Command4", "urgente"}, {"Command1", "pasajero"}},
      .countedOption = "Command4",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form39",
      .defaultOption = "Command4", .level = 14},
-    // Without the 7 each term is twice the one before less one: 3, 5, 9, 17, 33, 65 (steps 2, 4, 8, 16, 32). The
-    // 7 hides the rule behind 3, 5, 7, 9, a run that climbs by two and draws the eye to 17, 33 or 65 as the
-    // intruder; but taking out any number other than the 7 leaves no rule at all (no fixed step or ratio,
-    // no steps that grow evenly or double, no 'p times the last plus q'), and the three that are not prime (9,
-    // 33, 65) single none out. It replaces the triangular numbers with a 7 among them, which most
-    // 14-year-olds solved. Target about 17: a doubling step to find with an intruder that fits a rival
-    // pattern; ~40 s. Its level is the fresh panel's median.
+    // A lustro is five years and a trienio three (also the rise in pay for every three years at work): two
+    // lustros and a half are 12 and a half years, and the trienios complete by then end at 3, 6, 9 and 12: 4.
+    // Counted the other way, 12,5 / 3 = 4 and a sixth, so 4 whole ones. The traps are 3 (a lustro taken for four
+    // years: 10 / 3) and 5 (rounding up, or a lustro of six years); 8 takes a trienio for a year and a half. It
+    // replaces a series with an intruder among powers of two, school arithmetic; this one asks for the words of
+    // working life. Target about 17; ~30 s.
     {.number = 39, .screenName = "Form39", .caption = "PREGUNTA 39",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Qué número no corresponde a esta serie?  3,\u00A05,\u00A07,\u00A09,\u00A017,\u00A033,\u00A065.  Escribe solo el número."},
-     .answerLiteral = "7 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
+     .prompt = {"¿Cuántos trienios completos ha cumplido en su empresa quien lleva en ella dos lustros y medio? Escribe solo el número."},
+     .answerLiteral = "4 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form40", .level = 15.5},
     // Efímero means short-lived, i.e. pasajero. Eterno is its opposite; sencillo (simple) and enorme (huge)
     // are unrelated.
@@ -357,7 +361,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que EFÍMERO?"},
      .options = {{"Command3", "eterno"}, {"Command4", "sencillo"}, {"Command1", "enorme"}, {"Command2", "pasajero"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form41", .level = 13.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form41", .level = 14},
     // ALHAJA, HABLA and HADA share only A and H; A appears more than once in each, H exactly once (no word has
     // CH, so the H stands alone). Lures: A (in all three, but repeated), L (once in two words). Target 14.7:
     // two conditions to check across three words. Level about 14.3; adult 25 s.
@@ -373,7 +377,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué número falta en esta serie?  2,\u00A07,\u00A0__,\u00A016,\u00A025,\u00A041.  Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form43", .level = 15},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form43", .level = 14.75},
     // Silence, darkness and stillness are absences (of sound, of light, of movement); heat is a presence (its
     // absence is cold). Each word comes from a realm of its own, so no two pair up against the others (the
     // earlier silencio, oscuridad, ruido, sombra split two about sound and two about light); two are masculine
@@ -384,7 +388,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
      .options = {{"Command2", "silencio"}, {"Command3", "oscuridad"}, {"Command1", "calor"}, {"Command4", "quietud"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form44", .level = 15},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form44", .level = 14.75},
     // Pages 14 to 40 both count: 40 - 14 + 1 = 27. The trap is 26 (the plain difference, which counts the
     // gaps between pages); 25 answers leaving out both ends. Target 15.2: the quick subtraction pulls a bit
     // under half of adults. Level about 15.0; adult 15 s.
@@ -392,7 +396,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Empecé a leer un libro al principio de la página\u00A014 y acabo de terminar la página\u00A040. ¿Cuántas páginas he leído? Escribe solo el número."},
      .answerLiteral = "27", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form45", .level = 14.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form45", .level = 16},
     // A map represents a territory; a score represents music. Notes are what a score is made of (as a map is
     // made of signs), the piano and the musician play it, a concert is one performance of it. Target 15.4:
     // an abstract relation (representation) with a close lure. Level about 15.3; adult 20 s.
@@ -401,7 +405,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"MAPA es a TERRITORIO como PARTITURA es a..."},
      .options = {{"Command4", "música"}, {"Command5", "notas"}, {"Command2", "piano"}, {"Command1", "músico"}, {"Command3", "concierto"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46", .level = 14.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46", .level = 15.5},
     // Two series alternate: 1, 3, 7, 13 (steps 2, 4, 6, so next +8) and 30, 26, 22, 18 (-4); the ninth term
     // belongs to the first: 13 + 8 = 21. Lures: 14 (continuing the second series), 19 or 23 (a fixed step).
     // Target 15.6: interleaved series, one of them with growing steps. Level about 15.8; adult 40 s.
@@ -409,13 +413,13 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En esta serie, ¿cuál es el número siguiente?  1,\u00A030,\u00A03,\u00A026,\u00A07,\u00A022,\u00A013,\u00A018,\u00A0...  Escribe solo el número."},
      .answerLiteral = "21", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form47", .level = 15.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form47", .level = 16},
     {.number = 47, .screenName = "Form47", .caption = "PREGUNTA 47",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure47,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form48", .level = 15.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form48", .level = 14.25},
     // Each machine makes 1 piece every 6 minutes, so in 36 minutes it makes 6, and 9 machines make 9 x 6 = 54.
     // The traps are 36 (one piece a minute in all) and 9 (one piece per machine). Target 15.9: the rate per
     // machine has to be seen behind three equal sixes. Level about 16.1; adult 40 s.
@@ -423,7 +427,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Seis máquinas iguales hacen 6\u00A0piezas en 6\u00A0minutos. ¿Cuántas piezas harán 9\u00A0máquinas iguales en 36\u00A0minutos? Escribe solo el número."},
      .answerLiteral = "54", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form49", .level = 15.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form49", .level = 16},
     // A prologue opens a book; an overture opens an opera. Preludio is a near-synonym of obertura (the same
     // kind of thing, not what it opens), orquesta plays it, telón rises after it, final is the opposite end.
     // Target 16.1: a less common word in a part-to-whole relation with a close lure. Level about 16.2; adult 15 s.
@@ -432,7 +436,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"PRÓLOGO es a LIBRO como OBERTURA es a..."},
      .options = {{"Command2", "preludio"}, {"Command5", "orquesta"}, {"Command4", "telón"}, {"Command1", "final"}, {"Command3", "ópera"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form50", .level = 14.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form50", .level = 15.45},
     // The day after the day after tomorrow is 3 days ahead, so today is Friday and Saturday is in 1 day.
     // Lures: 5 (counting from Monday to Saturday), 7 (taking 'pasado mañana' itself as Monday). Target 16.2:
     // a nested time phrase to unwind before counting. Level about 16.0; adult 30 s.
@@ -440,16 +444,17 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Si el día después de pasado mañana es lunes, ¿dentro de cuántos días será sábado? Escribe solo el número."},
      .answerLiteral = "1 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form51", .level = 14.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form51", .level = 15.25},
     // Every contract creates obligations for at least one party: that is what makes it a contract. A term,
     // witnesses, notary and seal are common but not needed (a contract may run with no end date, and a spoken
     // agreement is a contract too): they answer 'what contracts usually have'. 'Firma' stood here once, and a
-    // blind solver took 'contrato' for the signed paper: a second reading, so it went. Target 16.4: the lures
+    // blind solver took 'contrato' for the signed paper: a second reading, so it went. 'Plazo' went too: raters
+    // found it arguable (every obligation falls due at some time), so 'abogado' stands in its place. Target 16.4: the lures
     // are the typical features; ~15 s.
     {.number = 51, .screenName = "Form51", .caption = "PREGUNTA 51",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
      .prompt = {"Un contrato siempre tiene"},
-     .options = {{"Command4", "plazo"}, {"Command3", "testigos"}, {"Command5", "notario"}, {"Command2", "sello"}, {"Command1", "obligaciones"}},
+     .options = {{"Command4", "abogado"}, {"Command3", "testigos"}, {"Command5", "notario"}, {"Command2", "sello"}, {"Command1", "obligaciones"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form52", .level = 14},
     // Each of the 45 pairs of teams meets twice, home and away: 10 x 9 = 90 matches. The traps are 180 (each
@@ -460,7 +465,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En una liga de 10\u00A0equipos, cada equipo juega dos partidos contra cada uno de los demás: uno como local y otro como visitante. ¿Cuántos partidos se juegan en total en la liga? Escribe solo el número."},
      .answerLiteral = "90", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form53", .level = 15.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form53", .level = 16.05},
     // Floor 1 to 3 is two flights in 30 s, 15 s a flight; 75 s is 5 flights, from floor 2 to floor 7. The traps
     // are 9 or 10 (10 s a floor, counting floors not flights: 7,5 more floors) and 5 (the flights, forgetting the
     // start on floor 2). Target 16.8: a fencepost step plus a start offset. Level ~17.0; ~40 s. 'A pie', said
@@ -469,7 +474,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Tardo 30\u00A0segundos en subir a pie del piso 1 al piso 3. Si empiezo en el piso 2 y subo al mismo ritmo, ¿en qué piso estaré al cabo de 75\u00A0segundos? Escribe solo el número del piso."},
      .answerLiteral = "7 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form54", .level = 16},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form54", .level = 16.75},
     // Per hour the pipe fills 1/6 and pipe-plus-drain 1/15, so the drain empties 1/6 - 1/15 = 1/10: 10 hours. The
     // traps are 9 (15 - 6) and 21 (15 + 6). Target 17.0: a rate difference, not a sum; ~50 s. 'Tubería' and
     // 'tanque' are said everywhere; 'grifo' and 'depósito' were words of one region.
@@ -477,7 +482,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Con el desagüe cerrado, una tubería llena un tanque en 6\u00A0horas; con el desagüe abierto, lo llena en 15\u00A0horas. ¿Cuántas horas tardaría el desagüe solo en vaciar el tanque lleno? Escribe solo el número."},
      .answerLiteral = "10", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form55", .level = 17.8},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form55", .level = 18.15},
     // With g daughters and b sons: Ana sees g - 1 sisters and b brothers, so b = g - 1; Luis sees g sisters and
     // b - 1 brothers, so g = 2(b - 1). Then g = 4 (3 sons): Ana 3 and 3, Luis 4 and 2. The trap is forgetting that
     // neither counts himself or herself (answers 2 or 3). Target 17.2; ~60 s by trying small numbers.
@@ -486,7 +491,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Ana tiene tantos hermanos varones como hermanas. Su hermano Luis tiene el doble de hermanas que de hermanos varones. Todos son hijos de los mismos padres. ¿Cuántas hijas tienen esos padres? Escribe solo el número."},
      .answerLiteral = "4 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form56",
-     .opaquePrompt = true, .level = 18},
+     .opaquePrompt = true, .level = 17.8},
     // Mean speed is total distance over total time: for a way of 90 km, 2 h out and 1 h back, 180 km in 3 h =
     // 60. The trap is 67,5 / 67 (the mean of the two speeds), and 135 (their sum). Target 17.3: the harmonic mean
     // must replace the obvious average. Level ~17.5; ~50 s.
@@ -494,7 +499,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Voy a un pueblo a 45\u00A0km/h y vuelvo por el mismo camino a 90\u00A0km/h. ¿Cuál ha sido mi velocidad media, en km/h, en todo el viaje de ida y vuelta? Escribe solo el número."},
      .answerLiteral = "60", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form57", .level = 18.8},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form57", .level = 20},
     // Two interleaved series: the odd places 2, 3, 5, 9, 17 grow by 1, 2, 4, 8; the even places 90, 89, 86, 77
     // fall by 1, 3, 9, so next by 27: 77 - 27 = 50, the tenth term. The traps are 33 (the odd places' next, 17 + 16),
     // 68 (the even places' steps read as growing by 2, 4, 6: 77 - 9) and 59 or 41 (a step of 18). Target 17.5: two
@@ -505,7 +510,7 @@ std::vector<QuestionScreen> makeBank()
      .answerLiteral = "50", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form58",
      // Narrow enough that the run of blanks pushes the series onto a line of its own.
-     .centredPrompt = true, .promptLeft = 720, .promptWidth = 2775, .level = 16},
+     .centredPrompt = true, .promptLeft = 720, .promptWidth = 2775, .level = 18.5},
     // 'Conspicuo' means illustrious, outstanding: 'ilustre'. Sospechoso and secreto answer its likeness to
     // 'conspirar', prudente to 'circunspecto', escaso to 'exiguo'. 'Visible', which the word also means, is not
     // among the options. Target 17.7: a learned word, each lure a guess from its sound; ~15 s.
@@ -514,7 +519,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que CONSPICUO?"},
      .options = {{"Command2", "sospechoso"}, {"Command1", "secreto"}, {"Command4", "prudente"}, {"Command3", "escaso"}, {"Command5", "ilustre"}},
      .countedOption = "Command5",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form59", .level = 17.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form59", .level = 18.55},
     // The five claims exclude each other, so at most one is true. If none were, all five would lie and the fifth
     // would be true: contradiction. So exactly one tells the truth (the fourth: four lie). Traps: 4 (the liars),
     // 0 (all false looks consistent at first) and 5. Target 17.8: three steps of self-reference. Level ~18.3; ~75 s.
@@ -522,7 +527,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Cinco personas hablan. La primera dice: «Exactamente una de las cinco miente»; la segunda: «Exactamente dos mienten»; y así hasta la quinta: «Exactamente cinco mienten». ¿Cuántas dicen la verdad? Escribe solo el número."},
      .answerLiteral = "1 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form60", .level = 19.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form60", .level = 18.45},
     // 'Munificente' means lavishly generous; its contrary is 'mezquino', stingy. Magnífico and municipal
     // answer its sound; pobre and débil answer the picture of a rich, powerful giver, but neither is the
     // contrary of giving freely. Target 18.0: a rare word, and a contrary to tell from a mere difference; ~15 s.
@@ -532,7 +537,7 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command4", "magnífico"}, {"Command1", "municipal"}, {"Command2", "pobre"}, {"Command3", "débil"}, {"Command5", "mezquino"}},
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form61",
-     .opaquePrompt = true, .level = 18},
+     .opaquePrompt = true, .level = 18.35},
     // The cubes 1, 8, 27, 64, 125, 216, 343 with their figures written backwards: 1, 8, 72, 46, 521, 612, 343;
     // next is 512 backwards, 215. 512 is the cube not turned round, 729 and 927 skip a cube (729 backwards), 434
     // turns 343 into another palindrome. Target 18.2: a rule hidden by a change of notation on a power less known
@@ -542,7 +547,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En esta serie, ¿cuál es el número siguiente?  1,\u00A08,\u00A072,\u00A046,\u00A0521,\u00A0612,\u00A0343,\u00A0..."},
      .options = {{"Command2", "512"}, {"Command5", "927"}, {"Command3", "434"}, {"Command1", "215"}, {"Command4", "729"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form62", .level = 18},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form62", .level = 19.65},
     // 'Todos lo son' and 'algunos no lo son' contradict each other: exactly one of them is true. The claim
     // that contradicts 'ninguno lo es' is 'alguno lo es'. 'Todos lo son' is its contrary (both may be false),
     // the pull of the plain opposite; 'algunos no lo son' copies the pair, 'no todos lo son' says the same, and
@@ -552,7 +557,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"TODOS\u00A0LO\u00A0SON es a ALGUNOS\u00A0NO\u00A0LO\u00A0SON como NINGUNO\u00A0LO\u00A0ES es a..."},
      .options = {{"Command3", "todos lo son"}, {"Command5", "algunos no lo son"}, {"Command2", "no todos lo son"}, {"Command4", "alguno lo es"}, {"Command1", "casi ninguno lo es"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form63", .level = 17.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form63", .level = 17.8},
     // 'Deletéreo' means deadly, harmful: 'nocivo'. Delicioso answers the look-alike 'delectable', volátil the
     // look-alike 'etéreo', borrable the look-alike 'deleble'. Target 18.6: a learned word known to few adults,
     // each lure a sound-alike. Level ~19.0; ~15 s.
@@ -561,7 +566,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que DELETÉREO?"},
      .options = {{"Command2", "nocivo"}, {"Command4", "delicioso"}, {"Command3", "volátil"}, {"Command5", "borrable"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form64", .level = 19},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form64", .level = 18.75},
     // Every noble is rich and no sage is rich, so no noble is a sage; some poets are nobles, so those poets are
     // not sages: 'algún poeta no es sabio' (checked over every model of the three premises: it alone of the
     // five follows). 'Ningún poeta es sabio' says too much (a poet who is not a noble may be a sage), the most
@@ -574,15 +579,16 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command4", "Ningún poeta es sabio"}, {"Command5", "Algún sabio no es poeta"}, {"Command3", "Algún noble es sabio"}, {"Command1", "Algún poeta no es sabio"}, {"Command2", "No se deduce nada"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form65", .level = 18.5},
-    // 121 = 11 x 11, 169 = 13 x 13 and 361 = 19 x 19 are squares; 343 = 7 x 7 x 7 is not (it is a cube). Every
-    // other property splits the four or singles out each of them alike: all are odd, all powers of a prime (each a
-    // different prime, so each the only multiple of its own), 121 and 343 read the same both ways, 343 and 361 lie
-    // above 300, and the sums of figures (4, 10, 16, 10) are all even. Target 18.9: squares to recognise past the
-    // tables, 19 x 19 among them; ~45 s.
+    // Suegro, yerno and cuñado are relatives by marriage (parientes políticos): the spouse's father, the
+    // daughter's husband, the spouse's brother or the sister's husband. Sobrino, the sibling's son, is a relative
+    // by blood. No other property singles one out: the generations run one up (suegro), level (cuñado) and
+    // one down (yerno, sobrino); all four are masculine; the lengths are 6, 5, 6 and 7 letters. It replaces
+    // squares and a cube, school arithmetic; this one asks for the family an adult marries into. Target 18.9;
+    // ~15 s.
     {.number = 65, .screenName = "Form65", .caption = "PREGUNTA 65",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"En este grupo, ¿qué número no corresponde?"},
-     .options = {{"Command3", "361"}, {"Command1", "121"}, {"Command2", "343"}, {"Command4", "169"}},
+     .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
+     .options = {{"Command3", "suegro"}, {"Command1", "yerno"}, {"Command2", "sobrino"}, {"Command4", "cuñado"}},
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form66", .level = 16.8},
     // 67 minutes after 12:00 it is 1:07: the minute hand stands at 7 x 6 = 42 degrees, the hour hand at
@@ -593,7 +599,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Son las doce en punto. Dentro de 67\u00A0minutos, ¿cuántos grados medirá el ángulo menor que forman las dos manecillas del reloj? Escribe solo el número, con coma decimal si hace falta, por ejemplo 3,5."},
      .answerLiteral = "8,5", .answerTransform = AnswerTransform::None, .acceptButton = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67", .level = 19},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67", .level = 19.35},
     // Each term adds itself written backwards: 13 + 31 = 44, 44 + 44 = 88, 88 + 88 = 176, 176 + 671 = 847,
     // 847 + 748 = 1595, 1595 + 5951 = 7546. The middle steps look like doubling, so 3190 is the lure; 2442 adds
     // the term before, 2343 repeats the last step, 7456 slips two figures. Target 19.1: a rule on the figures
@@ -603,7 +609,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"13,\u00A044,\u00A088,\u00A0176,\u00A0847,\u00A01595,\u00A0...  ¿Cuál es el número siguiente en esta serie?"},
      .options = {{"Command2", "3190"}, {"Command4", "2442"}, {"Command5", "7546"}, {"Command1", "2343"}, {"Command3", "7456"}},
      .countedOption = "Command5",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "form68", .level = 18.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "form68", .level = 20},
     // In 1 to 416 the figure 1 is written 42 times as units (1, 11, ..., 411), 47 times as tens (10-19, 110-119,
     // 210-219, 310-319: 40, and 410-416: 7) and 100 times as hundreds (100-199): 189. The traps are 142 or 147
     // (the hundreds counted once a page, or the tens 410-416 forgotten), 89 (the hundreds left out) and 200
@@ -613,7 +619,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Se numeran todas las páginas de un libro, de la 1 a la 416. ¿Cuántas veces se escribe en total la cifra 1? (Por ejemplo, en la página\u00A0111 se escribe tres veces.) Escribe solo el número."},
      .answerLiteral = "189 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form69", .level = 18},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form69", .level = 20.75},
     // 'Procaz' means shameless, insolent: 'insolente'. Prolijo, próspero and precavido share its first
     // letters, perspicaz its ending; none is close in meaning. Target 19.6: a rare word, known to few adults,
     // among look-alikes; ~15 s.
@@ -622,7 +628,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que PROCAZ?"},
      .options = {{"Command4", "prolijo"}, {"Command1", "insolente"}, {"Command5", "perspicaz"}, {"Command3", "precavido"}, {"Command2", "próspero"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form70", .level = 17.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form70", .level = 19.25},
     // Rain always wets the ground, so while it rains the ground is wet: wet ground is necessary for rain, not
     // sufficient (it may be wet for other reasons). Both halves stand in the present, at the same moment, so the
     // ground has had no time to dry. Suficiente answers the quick reversal of the rule; ninguna answers 'it may
@@ -633,7 +639,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Regla: «Siempre que llueve, el suelo está mojado». Según esa regla, para que esté lloviendo, que el suelo esté mojado es una condición ¿necesaria, suficiente, ambas cosas o ninguna? ¿O\u00A0depende?"},
      .options = {{"Command3", "suficiente"}, {"Command4", "ninguna"}, {"Command5", "ambas cosas"}, {"Command1", "depende"}, {"Command2", "necesaria"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form71", .level = 18.8},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form71", .level = 18.5},
     // Each weighing has three outcomes (left heavier, right heavier, level), so it can cut the suspects to a
     // third: 243 -> 81 -> 27 -> 9 -> 3 -> 1, five weighings; four tell at most 3 x 3 x 3 x 3 = 81 coins apart. The
     // trap is 8 (halving, as if the coins left off the scale told nothing); 7 and 6 are slips in the halving.
@@ -642,7 +648,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Entre 243\u00A0monedas de aspecto igual hay una falsa, que pesa algo más que las otras. Con una balanza de dos platillos, sin pesas, ¿cuántas pesadas hacen falta como mínimo para encontrarla con seguridad? Escribe solo el número."},
      .answerLiteral = "5 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form72", .level = 19.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form72", .level = 20.5},
     // Ciro and Eva accuse each other, so exactly one of them lies. Ana and Dani stand or fall together (Dani
     // says Ana tells the truth), and with only two liars they cannot both lie: both tell the truth, so Bea lies,
     // as Ana says. Bea's claim is then false while Dani tells the truth, so Ciro lies, and Eva tells the truth:
@@ -655,16 +661,17 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command4", "Ciro y Eva"}, {"Command1", "Bea y Ciro"}, {"Command2", "Ana y Bea"}, {"Command3", "Bea y Eva"}, {"Command5", "Ana y Dani"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form73",
-     .promptName = "E", .level = 16},
-    // A rectangle of whole squares is fixed by two of the board's 4 horizontal lines and two of its 5 vertical
-    // ones: 6 x 10 = 60. Of them 20 are squares (12 of one square, 6 of two by two, 2 of three by three), so 40 are
-    // not. The traps are 60 (the squares kept), 48 (only the single squares taken out), 46 (the three-by-three
-    // forgotten) and any size class missed when counting one by one. Target 20.3: a count in two steps, the total
-    // and then the squares, or twelve classes counted without a miss; ~120 s.
+     .promptName = "E", .level = 17.5},
+    // 36 km/h is 10 metres a second. From the moment the engine enters until the last carriage leaves, the
+    // front of the train runs the tunnel and then the train's own length: 400 + 200 = 600 metres, 60 seconds.
+    // Checked from the tail: it enters 200 metres after the engine, at 20 s, and runs 400 more, to 60 s. The
+    // traps are 40 (the tunnel alone), 20 (the train alone), 144 and 216 (km/h taken for metres a second in some
+    // step). It replaces counting rectangles on a board, a count almost no one finished in time: here a bright
+    // adult who sets out the two steps (the unit, then the length to run) solves it. Target 20.3; ~60 s.
     {.number = 73, .screenName = "Form73", .caption = "PREGUNTA 73",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un tablero tiene 3\u00A0filas de 4\u00A0casillas cada una. ¿Cuántos rectángulos que no sean cuadrados hay en el tablero, formados por casillas enteras? Escribe solo el número."},
-     .answerLiteral = "40", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
+     .prompt = {"Un tren de 200\u00A0metros de largo va a 36\u00A0km/h y cruza un túnel de 400\u00A0metros. ¿Cuántos segundos pasan desde que la locomotora entra en el túnel hasta que el último vagón sale de él? Escribe solo el número."},
+     .answerLiteral = "60", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form74", .level = 18.5},
     // The word is read backwards and its letters then move three, two and one places (PRT: TRP, WTQ; SPQ: QPS,
     // TRT), so PPP is SRQ. Read forwards no shift fits (P goes to W, T to Q), no letter-for-letter code fits
@@ -674,7 +681,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un código, PRT se escribe WTQ y SPQ se escribe TRT. ¿Cómo se escribe PPP en ese código? Escribe las tres letras seguidas, sin espacios."},
      .answerLiteral = "SRQ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form75", .level = 18.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form75", .level = 19.25},
     // The code reverses the number and changes every digit d into 9 - d (305: 503, 496; 81726: 62718, 37281), so
     // 79873785 becomes 41262102. The examples have three and five digits, so no block-by-block reading fits
     // them; reversing alone or changing alone fails one example. Target 20.7: two steps to find; ~90 s.
@@ -682,7 +689,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un código, 305 se escribe 496 y 81726 se escribe 37281. ¿Cómo se escribe 79873785 en ese código? Escribe solo las cifras, sin espacios."},
      .answerLiteral = "41262102", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 18.2},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 19.35},
     // The dry matter, 1 % of 400 = 4 kilos, does not change; after drying it is 2 % of the weight, so the
     // cucumbers weigh 4 / 0,02 = 200 kilos. The trap is 396 (taking 1 % of the weight away). Target 20.8: the
     // answer defies the first impression, and the step is to hold the dry part fixed; ~60 s.
@@ -690,7 +697,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Un montón de 400\u00A0kilos de pepinos tiene un 99\u00A0% de agua. Al secarse al sol pierden agua, y el agua pasa a ser el 98\u00A0% de su peso. ¿Cuántos kilos pesan ahora? Escribe solo el número."},
      .answerLiteral = "200", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form77", .level = 20},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form77", .level = 21},
     // Either Ana is married, and she looks at Pedro, who is not, or she is not, and Juan, who is married, looks
     // at her: so yes, whichever she is. 'No se puede saber' is the answer most adults give, stopping at the one
     // fact missing; 'No' answers the two pairs taken one at a time. Target 21.0: the case split that the
@@ -701,7 +708,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Juan mira a Ana, y Ana mira a Pedro. Juan está casado y Pedro no lo está; de Ana no se sabe. ¿Hay alguna persona casada que mire a otra que no lo esté?"},
      .options = {{"Command3", "No."}, {"Command1", "Sí."}, {"Command2", "No se puede saber."}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form78", .level = 20},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form78", .level = 21.1},
     // The rule is broken only by a vowel with an odd number: the A may hide an odd number and the 7 a vowel; the D
     // and the 4 cannot break it, whatever they hide (the rule says nothing of consonants). 'La A y el 4' is the
     // answer most adults give, matching the rule's words; 'Solo la A' forgets the contrapositive. Target 21.2: a
@@ -713,7 +720,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Cuatro tarjetas tienen una letra en una cara y un número en la otra. Se ven A, D, 4 y 7. ¿Qué tarjetas, y solo esas, hay que mirar por detrás para saber con seguridad si se cumple la regla «Si una tarjeta tiene una vocal, en la otra cara tiene un número par»?"},
      .options = {{"Command3", "Solo la A."}, {"Command2", "La A y el 4."}, {"Command1", "La A y el 7."}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79", .level = 21},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79", .level = 22.5},
     // The hat moves with the water, so in the water the rower rows away from it for 10 minutes and back for as
     // long, whatever his speed: it is found 20 minutes after it fell, 1650 / 3 = 550 metres downstream. The traps
     // are 275 (the 10 minutes only) and the feeling that the rower's speed is missing. Target 21.3: the problem
@@ -723,16 +730,17 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Un remero sube un río a velocidad constante respecto al agua. Se le cae el sombrero, que flota, y tarda 10\u00A0minutos en notarlo; da la vuelta y lo alcanza. El agua avanza 1650\u00A0metros por hora. ¿A\u00A0cuántos metros de donde cayó lo alcanza? Escribe solo el número."},
      .answerLiteral = "550", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80", .level = 20.5},
-    // The first lap takes out every even number; 52 is even, so the 1 stays again and the second lap leaves 1,
-    // 5, 9, ..., 49 (13 people). The 49 stays, so the 1 goes out next: 9, 17, 25, 33, 41, 49, then 9, 25, 41, then
-    // 41. The trap is 1 (starting the count again each lap, or the rule for a power of two); any slip in the
-    // bookkeeping gives another odd number. Target 21.6: five laps held without a miss; ~150 s. The people stand
-    // 'en círculo', said everywhere ('corro' was a word of one region).
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80", .level = 21.1},
+    // With figures a (tens) and b (units): 10a + b = 4(a + b) gives 6a = 3b, b = 2a, so the number is 12, 24, 36
+    // or 48; turned round it grows by 9(b - a) = 9a, and 9a = 27 gives a = 3: 36 (63 - 36 = 27, 4 x 9 = 36).
+    // Tried one by one, 21 - 12 = 9, 42 - 24 = 18, 63 - 36 = 27, 84 - 48 = 36: only 36. The traps are 63 (the
+    // number turned round) and 27. It replaces a count of people leaving a circle lap after lap, which almost no
+    // one finished in time; this one a bright adult solves by setting the two conditions out, or by trying the
+    // few numbers the first allows. Target 21.6; ~90 s.
     {.number = 80, .screenName = "Form80", .caption = "PREGUNTA 80",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Hay 52\u00A0personas en círculo, numeradas del 1 al 52. La 1 se queda, la 2 sale, la 3 se queda, la 4 sale... y así, vuelta tras vuelta, saltando a las que salieron y sin volver a empezar la cuenta, hasta que queda una. ¿Qué número tiene? Escribe solo el número."},
-     .answerLiteral = "41", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
+     .prompt = {"Un número de dos cifras es igual a cuatro veces la suma de sus cifras. Si se invierte el orden de sus cifras, el número que resulta es 27 mayor. ¿Cuál es el número? Escribe solo el número."},
+     .answerLiteral = "36", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81", .level = 20.5},
     // A number has exactly six divisors when it is p x p x p x p x p or p x p x q, p and q different primes. Up to
     // 100: 32; 4 times 3, 5, 7, 11, 13, 17, 19 or 23 (8 numbers); 9 times 2, 5, 7 or 11 (4); 25 times 2 or 3 (2);
@@ -744,7 +752,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Cuántos números enteros del 1 al 100 tienen exactamente seis divisores? (Por ejemplo, el 6 tiene cuatro divisores: 1, 2, 3 y 6.)"},
      .options = {{"Command3", "12"}, {"Command4", "15"}, {"Command5", "8"}, {"Command2", "16"}, {"Command1", "10"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82", .level = 19},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82", .level = 21.9},
     // 25 December is the 359th day, 358 = 51 x 7 + 1 days after 1 January, so the year starts on a Wednesday.
     // The 13th falls five weekdays after the 1st, so a Friday 13th needs a month that starts on Sunday: the
     // months start Wed, Sat, Sat, Tue, Thu, Sun, so June, 6. The traps are 12 (the month given), 8 or 2 (a
@@ -754,7 +762,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un año no bisiesto, el 25\u00A0de diciembre cae en jueves. ¿En qué mes de ese año cae el primer viernes\u00A013? Escribe solo el número del mes (enero es 1 y diciembre es 12)."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form83", .level = 18.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form83", .level = 19.3},
     // With Ana a and Luis l years old: a - l years ago Ana was l and Luis 2l - a, so a = 2(2l - a), 3a = 4l; in
     // a - l years Luis is a and Ana 2a - l, so 3a - l = 63. Then a = 28, l = 21: seven years ago Ana was 21 and
     // Luis 14, half her age now; in seven years they are 35 and 28, 63 together. The traps are 21 (Luis's age),
@@ -764,13 +772,13 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Ana es mayor que Luis. Hoy Ana tiene el doble de la edad que tenía Luis cuando Ana tenía la edad que Luis tiene ahora. Cuando Luis tenga la edad que Ana tiene ahora, sus edades sumarán 63\u00A0años. ¿Cuántos años tiene Ana? Escribe solo el número."},
      .answerLiteral = "28", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 19},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 20.6},
     {.number = 84, .screenName = "Form84", .caption = "PREGUNTA 84",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command3",
      .figure = Asset::Figure84,
-     .skipPicture = "Picture3", .skipLabel = "Label2", .nextScreen = "Form85", .level = 16.5},
+     .skipPicture = "Picture3", .skipLabel = "Label2", .nextScreen = "Form85", .level = 17},
     // Of the three gold coins, each as likely to be the one drawn, two lie in the box of two gold coins: 2/3. '1/2'
     // is the answer nearly everyone gives (two boxes left, the gold-gold and the mixed, taken as equally likely);
     // '1/3' counts the boxes. Target 22.4: conditional chance against a strong first impression; ~90 s.
@@ -779,7 +787,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Hay tres cajas: una con dos monedas de oro, otra con dos de plata y otra con una de cada. Se elige una caja al azar y se saca de ella, sin mirar, una moneda, que resulta ser de oro. ¿Qué probabilidad hay de que la otra moneda de esa caja también sea de oro?"},
      .options = {{"Command3", "La probabilidad es 1/2."}, {"Command2", "La probabilidad es 2/3."}, {"Command1", "La probabilidad es 1/3."}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form86", .level = 21},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form86", .level = 21.9},
     // 'Ser primo de' is symmetric (if A is B's cousin, B is A's), 'ser tío de' is not; 'ser igual a' is
     // symmetric, so its asymmetric partner is 'ser mayor que'. Read as a step up a generation, the pair points to
     // 'mayor que' too. 'Vecino de', 'idéntico a' and 'parecido a' are all symmetric: 'idéntico' answers the
@@ -790,7 +798,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"SER PRIMO DE es a SER TÍO DE como SER IGUAL A es a..."},
      .options = {{"Command5", "ser vecino de"}, {"Command4", "ser mayor que"}, {"Command1", "ser idéntico a"}, {"Command2", "ser parecido a"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form87", .level = 17},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form87", .level = 18.55},
     // The lamp must come back after every crossing but the last. The two slowest cross together: 1 and 2 go (2),
     // 1 comes back (1), 4 and 8 go (8), 2 comes back (2), 1 and 2 go (2): 15 minutes. The trap is 16, the fastest
     // taking each one over and coming back each time (2 + 1 + 4 + 1 + 8); 17 and more come from other orders.
@@ -799,14 +807,15 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Cuatro personas cruzan de noche un puente con una sola linterna, necesaria en cada cruce. Pasan como mucho dos a la vez, al paso del más lento. Solas tardan 1, 2, 4 y 8\u00A0minutos. ¿En cuántos minutos, como mínimo, cruzan todas? Escribe solo el número."},
      .answerLiteral = "15", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form88", .level = 20},
-    // Before the host opens any, the prize is in one of the other four boxes with chance 4/5, and opening two
-    // empty ones does not change that; the two left closed share it: 2/5 each. The trap is 1/3 (the three closed
-    // boxes taken as equally likely); 1/5 keeps the first chance, 4/5 forgets that two boxes share it. Target
-    // 22.9: the famous three-door problem, with one step more; ~90 s.
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form88", .level = 20.75},
+    // Of the 10 pairs of balls that can come out (5 x 4 / 2), 3 are two red ones and 1 two blue ones: 4 / 10 =
+    // 2/5. Drawn one after the other: 3/5 x 2/4 + 2/5 x 1/4 = 6/20 + 2/20 = 2/5 as well. The traps are 1/2 (two
+    // colours, same or not), 13/25 (the first ball put back: 9/25 + 4/25), 3/10 (the red pair alone) and 3/5. It
+    // replaces a five-box version of the three-door problem, which almost no one solved; this is a count a bright
+    // adult carries through by listing the pairs. Target 22.9; ~75 s.
     {.number = 88, .screenName = "Form88", .caption = "PREGUNTA 88",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un premio está en una de 5\u00A0cajas y eliges una. Quien lo escondió abre siempre 2 de las otras 4, que sabe vacías. Si cambias la tuya por una de las 2 que quedan cerradas, ¿qué probabilidad tienes de ganar? Escribe la fracción simplificada, por ejemplo 3/4."},
+     .prompt = {"En una bolsa hay 3\u00A0bolas rojas y 2\u00A0azules. Se sacan dos a la vez, al azar. ¿Qué probabilidad hay de que las dos sean del mismo color? Escribe la fracción simplificada, por ejemplo 3/4."},
      .answerLiteral = "2/5 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form89", .level = 22},
     // Each term adds the product of its own figures, noughts left out: 16 + 6 = 22, 22 + 4 = 26, 26 + 12 = 38,
@@ -819,7 +828,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"1,\u00A02,\u00A04,\u00A08,\u00A016,\u00A022,\u00A026,\u00A038,\u00A0...  ¿Qué número sigue en esta serie?"},
      .options = {{"Command5", "76"}, {"Command1", "50"}, {"Command4", "49"}, {"Command2", "54"}, {"Command3", "62"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form90", .level = 17.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form90", .level = 20.15},
     // NINGÚN MES TIENE CINCO LUNES Y CINCO VIERNES: true. A month of 31 days has four whole weeks and three days
     // more, which are three days in a row; five Mondays and five Fridays would need the five days from Monday
     // to Friday among them. Swapping the two days gives the same sentence, so every order that makes one is
@@ -830,7 +839,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "VIERNES CINCO MES LUNES TIENE Y NINGÚN CINCO"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form91", .level = 16.5},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form91", .level = 18.9},
 
     };
 }

@@ -356,7 +356,7 @@ private slots:
         QVERIFY(h.isShown("Form2") && !h.host.IsLoaded("Form3"));
     }
 
-    void enterOnForm38PressesNordeste()
+    void enterOnForm38PressesUrgente()
     {
         // Enter presses the screen's default button, the counted option;
         // a held Enter presses it once.
