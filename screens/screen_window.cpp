@@ -101,7 +101,6 @@ void ScreenWindow::exchangeScreens(ScreenWindow &other)
     std::swap(timers, other.timers);
     std::swap(values, other.values);
     std::swap(unloading, other.unloading);
-    std::swap(shelfSlot, other.shelfSlot);
     for (ScreenWindow *w : {this, &other}) {
         w->m_content->setParent(w);
         w->m_content->setGeometry(w->rect());
@@ -156,7 +155,7 @@ void ScreenWindow::changeEvent(QEvent *event)
 void ScreenWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (!unloading && arranged() && placed != QPoint(-1, -1) && pos() != placed)
+    if (!unloading && arranged())
         m_host->windowMoved(this);
 }
 

@@ -266,8 +266,8 @@ private slots:
         QWidget *second = h.host.window("Form2");
         const QPoint home = second->pos();
         const QPoint shelf = first->pos();
-        // The person's press: on the frame's minimise control, or a key.
-        h.host.facts().personPressed(true);
+        // The person's press: on the frame's minimise control.
+        h.press(second);
         if (handedOnFirst) {
             first->activateWindow();
             h.settle();
@@ -275,7 +275,7 @@ private slots:
         second->showMinimized();
         if (!handedOnFirst)
             first->activateWindow();
-        h.host.facts().personReleased();
+        h.release();
         h.settle();
         QTRY_VERIFY(!second->isMinimized());
         h.settle();
@@ -296,11 +296,11 @@ private slots:
         const QPoint shelf = first->pos();
         // Held by its title and moved: it stays under the mouse while the
         // button is down, and goes back when it comes up.
-        h.host.facts().personPressed(true);
+        h.press(first);
         first->move(shelf + QPoint(200, 150));
         h.settle();
         QCOMPARE(first->pos(), shelf + QPoint(200, 150));
-        h.host.facts().personReleased();
+        h.release();
         h.settle();
         QCOMPARE(first->pos(), shelf);
     }
@@ -330,9 +330,9 @@ private slots:
 
         // The same activation after a person's press (a click on question
         // 1's title) brings question 1 forward, and question 2 to the shelf.
-        h.host.facts().personPressed(true);
+        h.press(first);
         first->activateWindow();
-        h.host.facts().personReleased();
+        h.release();
         QVERIFY(QTest::qWaitForWindowActive(first));
         QTRY_COMPARE(first->pos(), home);
         QCOMPARE(second->pos(), shelf);
