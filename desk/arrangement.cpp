@@ -90,7 +90,9 @@ Arrangement arrangeWindows(const DesktopRoom &desktop, const QList<ArrangedWindo
     for (const ArrangedWindow &w : windows) {
         if (w.name == inFront.name)
             continue;
-        const bool keeps = w.shelfSlot >= 0 && !taken.contains(w.shelfSlot);
+        // A place behind the shelf is no place to keep: a window there
+        // takes a place on the shelf as soon as one is free.
+        const bool keeps = w.shelfSlot >= 0 && w.shelfSlot < room && !taken.contains(w.shelfSlot);
         waiting.append({keeps ? w.shelfSlot : -1, &w});
         if (keeps)
             taken << w.shelfSlot;
