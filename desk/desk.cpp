@@ -64,6 +64,7 @@ void stackIfReady(State &s, QList<Action> &out)
 void ask(Window &w, QList<Action> &out)
 {
     w.asked = true;
+    w.askedFor = w.place;
     out << Place{w.name, w.place};
 }
 
@@ -115,7 +116,9 @@ void arrange(State &s, QList<Action> &out, bool restack)
         if (place.shelfSlot >= 0)
             w->shelfSlot = place.shelfSlot;
         w->place = place.position;
-        if (w->at != w->place && !w->minimised && !w->asked)
+        if (w->at == w->place)
+            w->asked = false;
+        else if (!w->minimised && (!w->asked || w->askedFor != w->place))
             ask(*w, out);
     }
     // Without a window manager nothing keeps the list above the windows:
@@ -131,10 +134,7 @@ void arrange(State &s, QList<Action> &out, bool restack)
 
 void makeFront(State &s, const QString &window, QList<Action> &out)
 {
-    if (window != s.front) {
-        s.frontBefore = s.front;
-        s.frontChangedAt = s.inputs;
-    }
+    s.frontBefore.clear();
     s.front = window;
     forgetRequests(s);
     arrange(s, out, false);
@@ -188,7 +188,12 @@ struct Stepper {
         if (!s.find(a.window) || a.window == s.front)
             return;
         if (personAsked(s, a.window)) {
+            // Remembered for a minimise in the same gesture (a key binding
+            // that minimises and hands the front on).
+            const QString before = s.front;
             makeFront(s, a.window, out);
+            s.frontBefore = before;
+            s.frontChangedAt = s.inputs;
             return;
         }
         // The manager handing the focus about: only the focus goes back (a
@@ -222,8 +227,14 @@ struct Stepper {
     void operator()(const Restored &r)
     {
         Window *w = s.find(r.window);
-        if (!w || !w->minimised)
+        if (!w)
             return;
+        if (!w->minimised) {
+            // Mapped anew: it may stand over the others.
+            s.stackWanted = true;
+            stackIfReady(s, out);
+            return;
+        }
         w->minimised = false;
         arrange(s, out, true);
         if (r.window == s.front)
@@ -232,13 +243,14 @@ struct Stepper {
 
     void operator()(const Shaded &sh)
     {
-        if (s.find(sh.window))
+        if (s.find(sh.window) || sh.window == mainName())
             out << Unshade{sh.window};
     }
 
     void operator()(const LeftWorkspaces &l)
     {
-        if (s.find(l.window))
+        // A manager may take the main screen along with its dialogs.
+        if (s.find(l.window) || l.window == mainName())
             out << Stick{l.window};
     }
 

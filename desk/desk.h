@@ -180,6 +180,7 @@ struct Window {
     QPoint at{-1, -1};    // where the manager last said the frame is
     QPoint place{-1, -1}; // where the desk wants it
     bool asked = false;   // a place asked for, not yet applied
+    QPoint askedFor{-1, -1}; // ... this one
     int movesBack = 0;    // put back since the person's last press
     int shelfSlot = -1;
     bool minimised = false;

@@ -77,7 +77,7 @@ WaitingList *DeskAdapter::list() const
 std::optional<QString> DeskAdapter::nameOf(QWidget *window) const
 {
     auto *w = dynamic_cast<ScreenWindow *>(window);
-    if (!w || w->unloading || !m_state.find(w->name()))
+    if (!w || w->unloading || (!m_state.find(w->name()) && w != m_main))
         return std::nullopt;
     return w->name();
 }
@@ -308,8 +308,9 @@ void DeskAdapter::stateChanged(ScreenWindow *window)
             feed(desk::Minimised{window->name()});
             return;
         }
-        // Off an X server the toolkit's state is all there is.
-        if (!m_facts.live() && window->windowState() == Qt::WindowNoState)
+        // Given back: mapped again (MapNotify says so too), or no longer
+        // hidden (a manager that hides shaded windows, as metacity does).
+        if (window->windowState() == Qt::WindowNoState && m_state.find(window->name())->minimised)
             feed(desk::Restored{window->name()});
     }
     // A question maximised (openbox offers the button whatever the window

@@ -463,7 +463,7 @@ private slots:
         for (int i = 0; i < 400; ++i) {
             const QStringList waiting = w.state.waiting();
             const QString other = waiting.isEmpty() ? QString() : waiting.at(pick(int(waiting.size())));
-            switch (pick(10)) {
+            switch (pick(11)) {
             case 0: // skip: the next question opens in a window of its own
                 if (next <= 90) {
                     log << "skip";
@@ -568,6 +568,19 @@ private slots:
                     expected = other;
                     QCOMPARE(w.state.find(other)->at, w.state.find(other)->place);
                 }
+                break;
+            case 10: // the desktop shown (Super+D): every window minimised, then given back
+                log << "show the desktop";
+                w.feed(Key{true});
+                w.feed(DesktopShown{true});
+                for (const QString &name : QStringList(open))
+                    w.feed(Minimised{name});
+                w.feed(DesktopShown{false});
+                for (const QString &name : QStringList(open))
+                    w.feed(Restored{name});
+                if (!other.isEmpty())
+                    w.feed(Activated{other}); // the manager's choice of what to focus
+                w.answer();
                 break;
             case 9: { // the screen changed
                 const QList<QSize> sizes{{800, 600}, {1024, 768}, {1366, 768}, {1920, 1080}};
