@@ -215,6 +215,9 @@ struct Stepper {
             return;
         w->minimised = true;
         w->asked = false;
+        // A key that minimised asked for no other window: what the manager
+        // activates next is its own choice.
+        forgetRequests(s);
         // The question in front minimised is no skip, even where the
         // manager handed the front on in the same gesture (a key binding).
         if (m.window == s.frontBefore && s.front != m.window && s.frontChangedAt == s.inputs) {
@@ -257,8 +260,10 @@ struct Stepper {
     void operator()(const DesktopShown &d)
     {
         s.desktopShown = d.shown;
-        if (d.shown)
+        if (d.shown) {
+            forgetRequests(s); // the key showed the desktop, it chose no window
             out << StopShowingDesktop{};
+        }
     }
 
     void operator()(const Configured &c)
