@@ -264,6 +264,7 @@ void DeskAdapter::opened(ScreenWindow *window, const QString &inWindowOf)
 {
     if (!m_main)
         return;
+    m_facts.listen();
     screenChanged();
     const QuestionScreen *question = findQuestion(window->name());
     feed(desk::Opened{.window = window->name(), .number = question ? question->number : 0, .client = window->size(),

@@ -92,12 +92,39 @@ WindowFacts::WindowFacts(QObject *parent) : QObject(parent)
     m_atoms = new Atoms{.frameExtents = atoms[0], .state = atoms[1], .shaded = atoms[2], .desktop = atoms[3],
                         .windowType = atoms[4], .dock = atoms[5], .restack = atoms[6], .showingDesktop = atoms[7],
                         .activeWindow = atoms[8], .managerSelection = atoms[9]};
+    qGuiApp->installNativeEventFilter(this);
+}
+
+WindowFacts::~WindowFacts()
+{
+    if (qGuiApp && m_connection)
+        qGuiApp->removeNativeEventFilter(this);
+    if (m_watch) {
+        if (m_recordContext)
+            xcb_record_disable_context(x11(m_watch), m_recordContext);
+        xcb_flush(x11(m_watch));
+    }
+    if (m_record)
+        xcb_disconnect(x11(m_record));
+    if (m_watch)
+        xcb_disconnect(x11(m_watch));
+    delete m_atoms;
+}
+
+void WindowFacts::listen()
+{
+    // Asked for once, when the first question comes: the main screen alone
+    // needs none of it, and its start is not slowed by two connections.
+    if (!m_connection || m_listening)
+        return;
+    m_listening = true;
     startRecording();
     // Every press on the display, wherever it lands: raw events on the
     // root window. Selected for all devices, the physical ones included:
     // while a window manager holds the pointer (dragging a window) the
     // server gives the master device's raw events to it alone. The
     // toolkit's own selection for all devices there is kept.
+    xcb_connection_t *c = x11(m_connection);
     const xcb_query_extension_reply_t *input = xcb_get_extension_data(c, &xcb_input_id);
     if (!m_record && input && input->present) {
         m_inputOpcode = input->major_opcode;
@@ -118,23 +145,6 @@ WindowFacts::WindowFacts(QObject *parent) : QObject(parent)
         xcb_input_xi_select_events(c, m_root, 1, &select.head);
         xcb_flush(c);
     }
-    qGuiApp->installNativeEventFilter(this);
-}
-
-WindowFacts::~WindowFacts()
-{
-    if (qGuiApp && m_connection)
-        qGuiApp->removeNativeEventFilter(this);
-    if (m_watch) {
-        if (m_recordContext)
-            xcb_record_disable_context(x11(m_watch), m_recordContext);
-        xcb_flush(x11(m_watch));
-    }
-    if (m_record)
-        xcb_disconnect(x11(m_record));
-    if (m_watch)
-        xcb_disconnect(x11(m_watch));
-    delete m_atoms;
 }
 
 void WindowFacts::startRecording()

@@ -42,6 +42,9 @@ public:
     // Whether the facts come from an X server.
     bool live() const { return m_connection != nullptr; }
 
+    // Starts hearing the person's presses and keys and the pagers'
+    // requests (once; later calls do nothing).
+    void listen();
     // Whether a window manager runs (off an X server: taken as yes).
     bool managed() const;
     // Reads up what the person did and what pagers asked that the server
@@ -107,6 +110,7 @@ private:
     unsigned int m_recordContext = 0;
     unsigned int m_root = 0;
     int m_inputOpcode = -1;
+    bool m_listening = false;
     Atoms *m_atoms = nullptr;
     QHash<unsigned int, int> m_titleHeights; // by X window id
     int m_assumedTitle = -1;
