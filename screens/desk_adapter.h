@@ -68,7 +68,7 @@ private:
     WindowFacts &m_facts;
     Windows m_windows;
     desk::State m_state;
-    QPointer<ScreenWindow> m_main;
+    QPointer<QWidget> m_main; // the main screen (a plain widget pointer: compared while it is destroyed)
     QPointer<QScreen> m_screen;
     QPointer<WaitingList> m_list;
     std::unique_ptr<QFile> m_trace;
