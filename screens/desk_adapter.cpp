@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWindow>
+#include <utility>
 
 #include "components/waiting_list.h"
 #include "content/question_bank.h"
@@ -31,8 +32,6 @@ DeskAdapter::DeskAdapter(WindowFacts &facts, Windows windows, QObject *parent)
         if (!m_trace->open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
             m_trace.reset();
     }
-    m_state.listMetrics = {.width = WaitingList::PanelWidth, .fixed = WaitingList::fixedHeight(),
-                           .perEntry = WaitingList::EntryStep, .spacing = WaitingList::Spacing};
     connect(&m_facts, &WindowFacts::person, this, [this](const desk::Input &input) { feed(input); });
     connect(&m_facts, &WindowFacts::activationAsked, this, [this](QWidget *w, int source) {
         if (const auto name = nameOf(w))
@@ -95,10 +94,8 @@ void DeskAdapter::feed(const desk::Input &input)
     m_state = std::move(next.state);
     // What the actions make the toolkit say comes back as new facts, each
     // stepped from the state this one left.
-    ++m_feeding;
     for (const desk::Action &action : std::as_const(next.actions))
         apply(action);
-    --m_feeding;
     if (m_state.front != frontBefore)
         emit frontChanged(m_state.front);
 }
@@ -264,7 +261,13 @@ void DeskAdapter::opened(ScreenWindow *window, const QString &inWindowOf)
 {
     if (!m_main)
         return;
-    m_facts.listen();
+    if (!std::exchange(m_questionsCame, true)) {
+        // Asked for with the first question, not at start-up: the main
+        // screen alone needs neither the list's metrics nor the presses.
+        m_state.listMetrics = {.width = WaitingList::PanelWidth, .fixed = WaitingList::fixedHeight(),
+                               .perEntry = WaitingList::EntryStep, .spacing = WaitingList::Spacing};
+        m_facts.listen();
+    }
     screenChanged();
     const QuestionScreen *question = findQuestion(window->name());
     feed(desk::Opened{.window = window->name(), .number = question ? question->number : 0, .client = window->size(),

@@ -73,7 +73,7 @@ private:
     QPointer<WaitingList> m_list;
     std::unique_ptr<QFile> m_trace;
     bool m_ended = false;
-    int m_feeding = 0;
+    bool m_questionsCame = false;
 };
 
 } // namespace qorvanel
