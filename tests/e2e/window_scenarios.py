@@ -274,17 +274,51 @@ def skip_in_a_row(d, p, layout, count):
     return windows, d.wait_window(f"PREGUNTA {count + 1}")
 
 
-def bring_and_answer(d, p, layout, n, window, home, how, x, y):
-    d.click(x, y)
+def front_window(d):
+    """The window the person's keys go to: the manager's _NET_ACTIVE_WINDOW,
+    or without a manager the X server's input focus."""
+    if d.wm:
+        out = d.run("xprop", "-root", "_NET_ACTIVE_WINDOW", check_rc=False)
+        m = re.search(r"window id # (0x[0-9a-f]+)", out)
+        return int(m.group(1), 16) if m else 0
+    out = d.run("xdotool", "getwindowfocus", check_rc=False).strip()
+    return int(out) if out.isdigit() else 0
+
+
+def window_name(d, window):
+    if not window:
+        return "none"
+    return repr(d.run("xdotool", "getwindowname", str(window), check_rc=False).strip())
+
+
+def comes_forward(d, p, layout, n, window, home, how, hold=0.0):
+    """Question n came to the front: active, at the place in front, its
+    answer under the mouse; after `hold` seconds still so."""
     try:
-        d.wait_active(window)
-    except Exception:
-        raise Failure(f"question {n} did not come to the front by its {how}")
+        wait_until(lambda: front_window(d) == int(window), "")
+    except Failure:
+        d.screenshot(f"{d.wm}_question_{n}_not_in_front")
+        raise Failure(f"question {n} did not come to the front by its {how} "
+                      f"(active: {window_name(d, front_window(d))})")
     try:
         wait_until(lambda: d.geometry(window)[:2] == home, "")
     except Failure:
         d.screenshot(f"{d.wm}_question_{n}_not_at_its_place")
         raise Failure(f"question {n}, brought by its {how}, stands at {d.geometry(window)[:2]}, not at {home}")
+    if hold:
+        time.sleep(hold)
+    x, y = option_point(p, screen_of(layout, n), window)
+    check(reachable(d, window, x, y), f"question {n}, brought by its {how}, is covered where it is answered")
+    check(front_window(d) == int(window) and d.geometry(window)[:2] == home,
+          f"question {n}, brought by its {how}, did not stay in front "
+          f"(active: {window_name(d, front_window(d))}, it stands at {d.geometry(window)[:2]})")
+
+
+def bring_and_answer(d, p, layout, n, window, home, how, x, y):
+    """One click at (x, y), no second try: question n comes to the front and
+    takes its answer there."""
+    d.click(x, y)
+    comes_forward(d, p, layout, n, window, home, how)
     p.answer(screen_of(layout, n), right=True, window=window)
     try:
         d.wait_gone(f"PREGUNTA {n}")
@@ -296,9 +330,10 @@ def bring_and_answer(d, p, layout, n, window, home, how, x, y):
 def take_back_every_one(d, binary, layout, program, count):
     """`count` questions skipped in a row: the clock and SALIR stay free,
     every waiting question has a title the mouse reaches or an entry in
-    the list, and every one is brought back (by its title, or by its entry,
-    the list scrolled where it is long) in an order that is not the skip
-    order, and answered; all ninety count in the result."""
+    the list, and every one is brought back at the first click (by its
+    title, or by its entry, the list scrolled where it is long) in an order
+    that is not the skip order, and answered; all ninety count in the
+    result."""
     p = program(d, binary, layout)
     try:
         main, _ = start_test(d, p)
@@ -344,6 +379,7 @@ def take_back_every_one(d, binary, layout, program, count):
                 bring_and_answer(d, p, layout, n, windows[n], home, "entry in the list", *entries[k])
             remaining.remove(n)
             step += 1
+        print(f"  {tag}: {count} of {count} came forward at the first click")
         wait_until(lambda: not list_window(d), "the list stays with no question waiting")
         for n in range(count + 1, 91):
             screen = screen_of(layout, n)
