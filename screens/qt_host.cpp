@@ -175,10 +175,16 @@ void QtHost::showWindow(ScreenWindow *window)
     // A question goes on the desktop where the desk puts it.
     if (window->arranged())
         m_desk->opened(window);
-    if (window->definition().windowState == WindowState::Maximized)
+    if (window->definition().windowState == WindowState::Maximized) {
         window->showMaximized();
-    else
+        // Where no window manager maximises, the screen covers the screen
+        // itself.
+        if (!m_facts->managed())
+            if (const QScreen *screen = window->screen())
+                window->setGeometry(screen->geometry());
+    } else {
         window->show();
+    }
     window->raise();
     if (!window->arranged())
         window->activateWindow();
