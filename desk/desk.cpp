@@ -185,6 +185,14 @@ struct Stepper {
             }
             return;
         }
+        if (a.window == s.front && std::exchange(s.stackWhenFrontActive, false)) {
+            // A manager that restacks a window's group as it gives it back
+            // from minimised (KWin) is done by the time it activates it:
+            // the desk's stacking is asked again after its own.
+            s.stackWanted = true;
+            stackIfReady(s, out);
+            return;
+        }
         if (!s.find(a.window) || a.window == s.front)
             return;
         if (personAsked(s, a.window)) {
@@ -239,6 +247,7 @@ struct Stepper {
             return;
         }
         w->minimised = false;
+        s.stackWhenFrontActive = true;
         arrange(s, out, true);
         if (r.window == s.front)
             out << Activate{s.front};

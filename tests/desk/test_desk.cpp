@@ -316,6 +316,13 @@ private slots:
         w.feed(Release{});
         w.feed(Restored{form(2)});
         w.answer();
+        // A manager that restacks the group as it gives the window back
+        // (KWin) has done so by the time it activates it: the desk's own
+        // stacking is asked once more then.
+        w.stacks.clear();
+        w.feed(Activated{form(2)});
+        QCOMPARE(w.stacks.size(), 1);
+        QCOMPARE(w.stacks.last().bottomToTop, QStringList({form(1), form(2)}));
         QCOMPARE(w.state.front, form(2));
         QCOMPARE(w.listed(), QStringList({form(1)}));
         QCOMPARE(broken(w.state), QString());
