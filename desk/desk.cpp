@@ -51,6 +51,11 @@ void stackIfReady(State &s, QList<Action> &out)
     if (std::any_of(s.windows.begin(), s.windows.end(), [](const Window &w) { return w.asked && !w.minimised; }))
         return;
     s.stackWanted = false;
+    // A manager that focuses what is raised (xfwm4) answers this with
+    // activations of its own: a switcher's key before it chose nothing of
+    // them.
+    if (s.request.kind == Request::Switcher)
+        s.request = {};
     QStringList order;
     for (const QString &name : std::as_const(s.stacking)) {
         const Window *w = s.find(name);

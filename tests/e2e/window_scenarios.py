@@ -897,9 +897,10 @@ def alt_tab(d, tag):
 
 
 def scenario_alt_tab_xfwm4(d, binary, layout, program):
-    """xfwm4: Alt+Tab goes back to the window used before, as everywhere:
-    with question 2 brought forward over question 4, Alt+Tab brings question
-    4 forward, and it stays; Alt+Tab again brings question 2."""
+    """xfwm4: its Alt+Tab lists the program once, as TALVEREX (it leaves a
+    window's dialogs out of the list). Choosing it swaps in no waiting
+    question: the question in front stays there and active, the others
+    wait, and each is still brought forward by its title."""
     p = program(d, binary, layout)
     try:
         main, _ = start_test(d, p)
@@ -907,13 +908,17 @@ def scenario_alt_tab_xfwm4(d, binary, layout, program):
         home = d.settled_geometry(front)[:2]
         d.click(*title_point(d, windows[2]))
         comes_forward(d, p, layout, 2, windows[2], home, "title")
-        alt_tab(d, "alt_tab_to_question_4")
-        comes_forward(d, p, layout, 4, front, home, "Alt+Tab", hold=1.0)
-        waits(d, 2, windows[2], home)
-        alt_tab(d, "alt_tab_to_question_2")
-        comes_forward(d, p, layout, 2, windows[2], home, "Alt+Tab, again", hold=1.0)
-        p.answer("Form2", right=True, window=windows[2])
-        d.wait_gone("PREGUNTA 2")
+        alt_tab(d, "alt_tab_to_the_program")
+        comes_forward(d, p, layout, 2, windows[2], home, "Alt+Tab to TALVEREX", hold=1.0)
+        for n in (1, 3):
+            waits(d, n, windows[n], home)
+        waits(d, 4, front, home)
+        alt_tab(d, "alt_tab_again")
+        comes_forward(d, p, layout, 2, windows[2], home, "Alt+Tab to TALVEREX, again", hold=1.0)
+        d.click(*title_point(d, front))
+        comes_forward(d, p, layout, 4, front, home, "title after Alt+Tab")
+        p.answer("Form4", right=True, window=front)
+        d.wait_gone("PREGUNTA 4")
         p.click("MENTAL", "Command4", main)
         p.ends_cleanly()
     finally:
