@@ -29,8 +29,14 @@ public:
     {
         // The names the widgets keep current: a label's text, a display's
         // number, a meter's percentage, what a picture shows.
-        if (t == QAccessible::Name && !widget()->accessibleName().isEmpty())
-            return widget()->accessibleName();
+        if (t == QAccessible::Name && !widget()->accessibleName().isEmpty()) {
+            QString name = widget()->accessibleName();
+            if (auto *label = qobject_cast<TextLabel *>(widget()))
+                for (QWidget *value : label->readWith())
+                    if (QAccessibleInterface *read = QAccessible::queryAccessibleInterface(value))
+                        name += QLatin1Char(' ') + read->text(QAccessible::Name);
+            return name;
+        }
         if (t == QAccessible::Name && widget()->isWindow())
             return widget()->windowTitle();
         return QAccessibleWidget::text(t);
