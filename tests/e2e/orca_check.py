@@ -163,7 +163,7 @@ class Session:
         if os.path.exists(log):
             os.remove(log)  # a run before's: what it said is not this run's
         self.speech = Speech(log)
-        self.procs.append(subprocess.Popen(["/usr/bin/python3", "-c", ORCA, log,
+        self.procs.append(subprocess.Popen(["/usr/bin/python3", "-c", ORCA, log, "--disable=braille",
                                             "--user-prefs=" + os.path.join(self.home, "orca")],
                                            env=self.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         self.speech.wait(0, "Screen reader on.", timeout=30)
@@ -426,6 +426,16 @@ def age_results_credits(s, mark):
     check(rc == 0, f"exit status {rc}")
 
 
+def orca_kept_its_way(s):
+    """Orca handled every event the program sent without an error: none
+    came from an object it could no longer reach (a control it took for
+    another window's, an object gone)."""
+    with open(s.speech.path, encoding="utf-8", errors="replace") as f:
+        log = f.read()
+    at = log.find("ERROR: Could not process")
+    check(at < 0, f"Orca failed on an event: {log[at:at + 1500]}")
+
+
 def scenario_orca(d, binary, layout, program):
     """A blind person's whole test with Orca, by the keyboard (this script,
     in a D-Bus session of its own, on the desktop d)."""
@@ -467,6 +477,7 @@ def main():
         except Failure as e:
             raise Failure(f"question {SKIPPED} from the list: {e}")
         age_results_credits(s, mark)
+        orca_kept_its_way(s)
         print("1 passed, 0 failed")
         return 0
     except Failure as e:
