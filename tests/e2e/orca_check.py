@@ -310,8 +310,8 @@ def samples_and_information(s):
         said = heard(s, mark, sample)
         if name == "EJEMPLO1":
             s.quote("a sample", said)
+        s.speech.wait(mark, spoken(s.wait_focus()))  # the control in focus when it comes
         # Only the arrow leads on, and a key does not press it.
-        s.wait_focus()
         s.tab_to(SKIP_NAME)
         mark = s.press_focused()
     heard(s, mark, main)

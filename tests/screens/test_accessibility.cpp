@@ -51,6 +51,8 @@ private slots:
         QTest::newRow("the text box by its question") << "Form3" << "numero" << int(QAccessible::EditableText)
                                                       << "En esta serie ,¿cuál es el número siguiente? 3, 9 ,15 , 21.....";
         QTest::newRow("the age box") << "Form91" << "tezlo" << int(QAccessible::EditableText) << "TU EDAD en meses";
+        QTest::newRow("a sample's box by its question") << "ejemplo2" << "numero" << int(QAccessible::EditableText)
+                                                       << "En esta serie ,¿cuál es el número siguiente? 2, 4 , 6 , 8.....";
         QTest::newRow("the main picture is a graphic") << "MENTAL" << "Picture1" << int(QAccessible::Graphic) << "";
     }
     void namesAndRoles()
