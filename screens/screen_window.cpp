@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <utility>
 
+#include "components/accessibility.h"
 #include "screens/qt_host.h"
 #include "screens/units.h"
 
@@ -95,6 +96,9 @@ void ScreenWindow::applyDefinition()
 
 void ScreenWindow::exchangeScreens(ScreenWindow &other)
 {
+    // A screen reader hears the screen go and the next come as it would
+    // hear one window close and another open.
+    screenLeaving(this);
     std::swap(m_definition, other.m_definition);
     std::swap(m_content, other.m_content);
     std::swap(controls, other.controls);
@@ -107,6 +111,7 @@ void ScreenWindow::exchangeScreens(ScreenWindow &other)
         w->m_content->show();
         w->applyDefinition();
     }
+    screenArrived(this);
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent *event)

@@ -18,6 +18,7 @@ import sys
 import tempfile
 import time
 
+import orca_check
 import results_check
 import window_scenarios
 
@@ -549,10 +550,11 @@ def main():
             failed += 1
             print(f"FAIL {wm} is missing (the test command installs it)")
             continue
-        if args.only and not any(args.only in f"{sc.__name__} ({wm})" for sc in window_scenarios.WINDOW_SCENARIOS):
+        scenarios = window_scenarios.WINDOW_SCENARIOS + ([] if args.window_only else orca_check.scenarios_under(wm))
+        if args.only and not any(args.only in f"{sc.__name__} ({wm})" for sc in scenarios):
             continue
         with Desktop(args.out, wm=wm) as d:
-            for scenario, round_ in [(sc, r) for sc in window_scenarios.WINDOW_SCENARIOS for r in range(args.rounds)]:
+            for scenario, round_ in [(sc, r) for sc in scenarios for r in range(args.rounds)]:
                 name = f"{scenario.__name__} ({wm})"
                 if (args.only and args.only not in name) or (args.skip and args.skip in name):
                     continue
@@ -564,7 +566,7 @@ def main():
                     scenario(d, args.binary, layout, Program)
                     passed += 1
                     print(f"PASS {name} ({time.time() - started:.1f} s)")
-                except (Failure, window_scenarios.Failure) as e:
+                except (Failure, window_scenarios.Failure, orca_check.Failure) as e:
                     failed += 1
                     d.screenshot(f"failure_{wm}_{scenario.__name__}")
                     print(f"FAIL {name}: {e}")
