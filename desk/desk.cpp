@@ -152,6 +152,7 @@ struct Stepper {
     void operator()(const Press &p)
     {
         ++s.inputs;
+        s.closedSinceInput = false;
         s.buttonHeld = true;
         s.request = {Request::Press, windowAt(s, p.at)};
         for (Window &w : s.windows)
@@ -183,10 +184,16 @@ struct Stepper {
         if (a.window == mainName()) {
             // The main screen came forward, by a click on its background or
             // on "SALIR": whatever belongs in front of it goes back over it,
-            // once the button is up. The focus stays where the click put it.
+            // once the button is up. The focus stays where the click put it
+            // (taken while the button is held, it would cancel the click).
             if (!s.windows.isEmpty()) {
                 s.stackWanted = true;
                 stackIfReady(s, out);
+                // After the program closed a window, with no press since,
+                // this is the manager's own fallback: the question in front
+                // takes the keys again.
+                if (s.closedSinceInput)
+                    out << Activate{s.front};
             }
             return;
         }
@@ -352,6 +359,7 @@ struct Stepper {
             return;
         s.windows.erase(it);
         s.stacking.removeAll(c.window);
+        s.closedSinceInput = true;
         forgetRequests(s);
         if (s.front != c.window) {
             arrange(s, out, false);

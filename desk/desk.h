@@ -209,6 +209,7 @@ struct State {
     bool buttonHeld = false;
     bool draggedWhileHeld = false;
     bool stackWanted = false;
+    bool closedSinceInput = false; // the program closed a window since the person's last press
     bool stackWhenFrontActive = false; // a window came back from minimised: restack once the front is active
     QStringList stacking; // as last asked
     QList<ListEntry> list;

@@ -245,9 +245,18 @@ private slots:
         w.feed(Press{QPoint(5, 700)});
         w.feed(Activated{QStringLiteral("MENTAL")});
         QVERIFY(w.stacks.isEmpty()); // a held button keeps its click
+        QVERIFY(!w.has(Activate{form(2)}));
         w.feed(Release{});
         QCOMPARE(w.stacks.size(), 1);
         QCOMPARE(w.stacks.last().bottomToTop.constLast(), form(2));
+        w.feed(Activated{QStringLiteral("MENTAL")});
+        QVERIFY(!w.has(Activate{form(2)}));
+        // Brought forward by the manager after the program closed a window
+        // (its fallback), the front takes the keys back.
+        w.open(3);
+        w.feed(Closed{form(3)});
+        w.feed(Activated{QStringLiteral("MENTAL")});
+        QVERIFY(w.has(Activate{form(2)}));
     }
 
     void windowsAreRestackedOnlyOnceTheManagerHasPlacedThem()
