@@ -60,6 +60,12 @@ DeskAdapter::DeskAdapter(WindowFacts &facts, Windows windows, QObject *parent)
         if (const auto name = nameOf(w))
             feed(desk::LeftWorkspaces{*name});
     });
+    // What the manager says is active, beside what the toolkit hears: a
+    // manager may move the focus on with the toolkit none the wiser.
+    connect(&m_facts, &WindowFacts::managerActivated, this, [this](QWidget *w) {
+        if (auto *window = dynamic_cast<ScreenWindow *>(w); window && !window->unloading)
+            activated(window);
+    });
     connect(&m_facts, &WindowFacts::desktopShown, this, [this](bool shown) { feed(desk::DesktopShown{shown}); });
 }
 
@@ -300,7 +306,8 @@ void DeskAdapter::activated(ScreenWindow *window)
     m_facts.drain();
     if (window->arranged())
         m_windows.focusTextBox(window);
-    if (window->arranged() || window->name() == MainName)
+    // Heard from the toolkit and from the manager both: told once.
+    if ((window->arranged() || window->name() == MainName) && std::exchange(m_active, window->name()) != window->name())
         feed(desk::Activated{window->name()});
 }
 

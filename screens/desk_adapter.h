@@ -74,6 +74,7 @@ private:
     std::unique_ptr<QFile> m_trace;
     bool m_ended = false;
     bool m_questionsCame = false;
+    QString m_active; // the window last told active
 };
 
 } // namespace qorvanel

@@ -255,6 +255,11 @@ void WindowFacts::readWatched()
             const auto *notify = reinterpret_cast<xcb_property_notify_event_t *>(event);
             if (notify->window == m_root && notify->atom == m_atoms->showingDesktop)
                 emit desktopShown(showingDesktop());
+            if (notify->window == m_root && notify->atom == m_atoms->activeWindow) {
+                const QList<uint32_t> active = property32(x11(m_watch), m_root, m_atoms->activeWindow);
+                if (QWidget *window = active.isEmpty() ? nullptr : ourWindow(active.first()))
+                    emit managerActivated(window);
+            }
         }
         free(event);
     }

@@ -83,6 +83,9 @@ signals:
     void person(const qorvanel::desk::Input &input);
     // Somebody asked the manager to activate one of our windows.
     void activationAsked(QWidget *window, int source);
+    // The manager says one of our windows is the active one
+    // (_NET_ACTIVE_WINDOW on the root window).
+    void managerActivated(QWidget *window);
     void frameChanged(QWidget *window);
     // The window manager has configured the window (moved it, or said
     // where it keeps it).
