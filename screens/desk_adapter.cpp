@@ -37,20 +37,12 @@ DeskAdapter::DeskAdapter(WindowFacts &facts, Windows windows, QObject *parent)
         if (const auto name = nameOf(w))
             feed(desk::ActivationAsked{*name, source});
     });
-    // Where the manager put a window is read once the toolkit has taken the
-    // event in.
-    const auto later = [this](QWidget *w) {
-        QTimer::singleShot(0, this, [this, guard = QPointer<QWidget>(w)] {
-            if (guard)
-                configured(guard);
-        });
-    };
-    connect(&m_facts, &WindowFacts::configured, this, later);
-    connect(&m_facts, &WindowFacts::frameChanged, this, later);
-    connect(&m_facts, &WindowFacts::mapped, this, [this, later](QWidget *w) {
+    connect(&m_facts, &WindowFacts::configured, this, &DeskAdapter::configuredLater);
+    connect(&m_facts, &WindowFacts::frameChanged, this, &DeskAdapter::configuredLater);
+    connect(&m_facts, &WindowFacts::mapped, this, [this](QWidget *w) {
         if (const auto name = nameOf(w))
             feed(desk::Restored{*name});
-        later(w);
+        configuredLater(w);
     });
     connect(&m_facts, &WindowFacts::shaded, this, [this](QWidget *w) {
         if (const auto name = nameOf(w))
@@ -118,10 +110,7 @@ void DeskAdapter::apply(const desk::Action &action)
         const bool answered = !m_facts.live() || !w->isVisible() || w->pos() == place->at;
         w->move(place->at);
         if (answered)
-            QTimer::singleShot(0, this, [this, guard = QPointer<ScreenWindow>(w)] {
-                if (guard)
-                    configured(guard);
-            });
+            configuredLater(w);
     } else if (const auto *stack = std::get_if<desk::Stack>(&action)) {
         QList<QWidget *> order;
         for (const QString &name : stack->bottomToTop) {
@@ -198,6 +187,16 @@ void DeskAdapter::showList(const desk::ShowList &list)
     // Without a manager nothing keeps it above: a list shown anew goes on top.
     if (!m_state.managed)
         m_list->raise();
+}
+
+void DeskAdapter::configuredLater(QWidget *window)
+{
+    // Where the manager put a window is read once the toolkit has taken the
+    // event in.
+    QTimer::singleShot(0, this, [this, guard = QPointer<QWidget>(window)] {
+        if (guard)
+            configured(guard);
+    });
 }
 
 void DeskAdapter::configured(QWidget *window)

@@ -61,6 +61,7 @@ private:
     void feed(const desk::Input &input);
     void apply(const desk::Action &action);
     void configured(QWidget *window);
+    void configuredLater(QWidget *window);
     void screenChanged();
     void showList(const desk::ShowList &list);
     std::optional<QString> nameOf(QWidget *window) const;

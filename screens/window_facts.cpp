@@ -192,6 +192,16 @@ void WindowFacts::startRecording()
     connect(recordNotifier, &QSocketNotifier::activated, this, &WindowFacts::readRecorded);
 }
 
+namespace {
+
+// A point of the root window in the desktop's logical pixels.
+QPoint logical(int x, int y, qreal ratio)
+{
+    return {qRound(x / ratio), qRound(y / ratio)};
+}
+
+} // namespace
+
 std::optional<desk::Input> deviceInput(const unsigned char *event, qreal ratio)
 {
     switch (event[0] & 0x7f) {
@@ -201,7 +211,7 @@ std::optional<desk::Input> deviceInput(const unsigned char *event, qreal ratio)
         // forward.
         if (press->detail < 1 || press->detail > 3)
             return std::nullopt;
-        return desk::Press{QPoint(qRound(press->root_x / ratio), qRound(press->root_y / ratio))};
+        return desk::Press{logical(press->root_x, press->root_y, ratio)};
     }
     case XCB_BUTTON_RELEASE: {
         const auto *release = reinterpret_cast<const xcb_button_release_event_t *>(event);
@@ -361,8 +371,7 @@ void WindowFacts::pointerFallback(bool press)
     xcb_query_pointer_reply_t *reply = xcb_query_pointer_reply(c, xcb_query_pointer(c, m_root), nullptr);
     if (!reply)
         return;
-    const qreal ratio = qGuiApp->devicePixelRatio();
-    emit person(desk::Press{QPoint(qRound(reply->root_x / ratio), qRound(reply->root_y / ratio))});
+    emit person(desk::Press{logical(reply->root_x, reply->root_y, qGuiApp->devicePixelRatio())});
     free(reply);
 }
 
