@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <xcb/xcb.h>
 
 #include "engine/program.h"
 #include "screens/application_setup.h"
@@ -20,14 +21,19 @@ bool isSet(const char *name)
     return value != nullptr && *value != '\0';
 }
 
-// Whether there is a desktop to show the test on, or someone has chosen the
-// platform (QT_QPA_PLATFORM, or Qt's own argument -platform, which Qt also
-// takes as --platform): then Qt
-// decides. Without either, the toolkit would abort with a message about
-// reinstalling, which would not help.
-bool desktopOrChosenPlatform(int argc, char **argv)
+// Whether the X server DISPLAY names takes a connection. Qt would abort
+// when it does not, with the same unhelpful message as without a desktop.
+bool xServerAnswers()
 {
-    if (isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("QT_QPA_PLATFORM"))
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    const bool answers = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    return answers;
+}
+
+bool platformChosen(int argc, char **argv)
+{
+    if (isSet("QT_QPA_PLATFORM"))
         return true;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "-platform") == 0 || std::strcmp(argv[i], "--platform") == 0)
@@ -39,14 +45,24 @@ bool desktopOrChosenPlatform(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
-    if (!desktopOrChosenPlatform(argc, argv)) {
-        std::fputs("qorvanel: necesita un escritorio gráfico y no encuentra ninguno "
-                   "(ni DISPLAY ni WAYLAND_DISPLAY tienen valor).\n",
+    // Where someone has chosen the platform (QT_QPA_PLATFORM, or Qt's own
+    // argument -platform, which Qt also takes as --platform), Qt decides.
+    // Otherwise, with no desktop to show the test on, the toolkit would
+    // abort with a message about reinstalling, which would not help.
+    const bool chosen = platformChosen(argc, argv);
+    const bool x = !chosen && isSet("DISPLAY") && xServerAnswers();
+    if (!chosen && !x && !isSet("WAYLAND_DISPLAY")) {
+        std::fputs(isSet("DISPLAY") ? "qorvanel: necesita un escritorio gráfico y no encuentra ninguno "
+                                      "(el servidor X que nombra DISPLAY no responde y WAYLAND_DISPLAY no tiene valor).\n"
+                                    : "qorvanel: necesita un escritorio gráfico y no encuentra ninguno "
+                                      "(ni DISPLAY ni WAYLAND_DISPLAY tienen valor).\n",
                    stderr);
         return 1;
     }
+    // In a Wayland session whose X server does not answer, Qt is not sent
+    // to X.
     const QByteArray platform = qorvanel::preferredPlatform([](const char *name) { return qgetenv(name); });
-    if (!platform.isEmpty())
+    if (!platform.isEmpty() && (x || platform != "xcb"))
         qputenv("QT_QPA_PLATFORM", platform);
     QApplication app(argc, argv);
     if (!qorvanel::setUpApplication())

@@ -17,6 +17,20 @@ void TextLabel::setText(const QString &text)
     update();
 }
 
+void TextLabel::setReadWith(const QList<QWidget *> &controls)
+{
+    m_readWith = {controls.begin(), controls.end()};
+}
+
+QList<QWidget *> TextLabel::readWith() const
+{
+    QList<QWidget *> controls;
+    for (const QPointer<QWidget> &c : m_readWith)
+        if (c)
+            controls << c.data();
+    return controls;
+}
+
 void TextLabel::setTextColor(const QColor &color)
 {
     m_textColor = color;

@@ -2,6 +2,7 @@
 // A static label: its text wrapped inside a fixed rectangle, transparent or
 // opaque, with an optional single-line frame. No length limit.
 
+#include <QPointer>
 #include <QWidget>
 
 namespace qorvanel {
@@ -18,6 +19,10 @@ public:
     void setFramed(bool framed);
     void setCentred(bool centred);
 
+    // The controls whose values a screen reader reads with the text.
+    void setReadWith(const QList<QWidget *> &controls);
+    QList<QWidget *> readWith() const;
+
     // The area the text wraps in: inside the frame, if there is one.
     QRect textArea() const;
 
@@ -32,6 +37,7 @@ protected:
 
 private:
     QString m_text;
+    QList<QPointer<QWidget>> m_readWith;
     QColor m_textColor = Qt::black;
     QColor m_background;
     bool m_framed = false;

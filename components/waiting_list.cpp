@@ -8,14 +8,29 @@
 #include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 namespace qorvanel {
 
 namespace {
 constexpr int Margin = 6;
-constexpr int Spacing = 4;
-constexpr int EntryHeight = 25; // the main screen's buttons are 25 pixels high
+
+QFont titleFont()
+{
+    // The program's face at 10 points, bold, as the main screen's texts.
+    QFont font(QStringLiteral("Liberation Sans"));
+    font.setPixelSize(13);
+    font.setBold(true);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    font.setStyleStrategy(QFont::PreferAntialias);
+    return font;
+}
 } // namespace
+
+int WaitingList::fixedHeight()
+{
+    return 2 * Margin + QFontMetrics(titleFont()).height() + Spacing;
+}
 
 WaitingList::WaitingList(QWidget *parent)
     : QWidget(parent), m_scroll(new QScrollArea(this)), m_entriesBox(new QWidget),
@@ -39,6 +54,8 @@ WaitingList::WaitingList(QWidget *parent)
     auto *title = new QLabel(QStringLiteral("PENDIENTES"), this);
     title->setObjectName(QStringLiteral("waitingTitle"));
     title->setAlignment(Qt::AlignHCenter);
+    title->setFont(titleFont());
+    title->setFixedHeight(QFontMetrics(titleFont()).height());
     layout->addWidget(title);
 
     m_entriesLayout->setContentsMargins(0, 0, 0, 0);
@@ -72,6 +89,7 @@ void WaitingList::setEntries(QList<WaitingEntry> entries)
             button->setFixedHeight(EntryHeight);
             // Clicked, never focused: the keys stay with the question.
             button->setFocusPolicy(Qt::NoFocus);
+            button->installEventFilter(this);
             connect(button, &QPushButton::clicked, this, [this, screen = e.screen] { emit chosen(screen); });
         }
         kept.append({e, button});
@@ -109,10 +127,19 @@ QPushButton *WaitingList::entry(const QString &screen) const
 
 int WaitingList::heightFor(int limit) const
 {
-    const int titleHeight = findChild<QLabel *>(QStringLiteral("waitingTitle"))->sizeHint().height();
     const int n = int(m_entries.size());
-    const int entries = n * EntryHeight + std::max(0, n - 1) * Spacing;
-    return std::min(limit, 2 * Margin + titleHeight + Spacing + entries);
+    return std::min(limit, fixedHeight() + n * EntryStep - (n > 0 ? Spacing : 0));
+}
+
+bool WaitingList::eventFilter(QObject *watched, QEvent *event)
+{
+    Q_UNUSED(watched);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress: m_swallowRelease = false; return false;
+    case QEvent::MouseButtonDblClick: m_swallowRelease = true; return true;
+    case QEvent::MouseButtonRelease: return std::exchange(m_swallowRelease, false);
+    default: return false;
+    }
 }
 
 void WaitingList::closeEvent(QCloseEvent *event)

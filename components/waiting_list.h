@@ -34,6 +34,11 @@ public:
     int heightFor(int limit) const;
 
     static constexpr int PanelWidth = 120;
+    static constexpr int Spacing = 4;
+    static constexpr int EntryHeight = 25; // the main screen's buttons are 25 pixels high
+    static constexpr int EntryStep = EntryHeight + Spacing;
+    // The height of the margins, the title and the space under it.
+    static int fixedHeight();
 
 signals:
     void chosen(const QString &screen);
@@ -42,6 +47,9 @@ protected:
     // The way back to the waiting questions stays: it is not closed,
     // minimised or maximised, whatever asks.
     void closeEvent(QCloseEvent *event) override;
+    // The second click of a double click lands on the entry that moved up
+    // under the pointer when the first one's question went: it is dropped.
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
 
 private:
@@ -49,6 +57,7 @@ private:
     QWidget *m_entriesBox;
     QVBoxLayout *m_entriesLayout;
     QList<std::pair<WaitingEntry, QPushButton *>> m_entries;
+    bool m_swallowRelease = false;
 };
 
 } // namespace qorvanel

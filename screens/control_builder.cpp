@@ -157,6 +157,22 @@ private:
     std::vector<Focusable> &m_focusables;
 };
 
+// A label's readWith names controls built anywhere on its screen: bound
+// once every control exists.
+void bindReadWith(ScreenWindow *window, const std::vector<ControlDefinition> &controls)
+{
+    for (const ControlDefinition &c : controls) {
+        if (auto *label = qobject_cast<TextLabel *>(window->controls.value(c.name)); label && !c.readWith.isEmpty()) {
+            QList<QWidget *> read;
+            for (const QString &name : c.readWith)
+                if (QWidget *w = window->controls.value(name))
+                    read << w;
+            label->setReadWith(read);
+        }
+        bindReadWith(window, c.children);
+    }
+}
+
 } // namespace
 
 void buildControls(ScreenWindow *window, bool realTime, const ControlHandlers &handlers)
@@ -166,6 +182,7 @@ void buildControls(ScreenWindow *window, bool realTime, const ControlHandlers &h
     builder.dispatch = handlers.dispatch;
     builder.clickable = handlers.clickable;
     builder.build(window->definition().controls, window->content());
+    bindReadWith(window, window->definition().controls);
 
     std::stable_sort(focusables.begin(), focusables.end(),
                      [](const Focusable &a, const Focusable &b) { return a.tabIndex < b.tabIndex; });

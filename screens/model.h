@@ -4,6 +4,7 @@
 // here knows about widgets; the Qt host turns a definition into a window.
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
@@ -103,6 +104,10 @@ struct ControlDefinition {
     // What a screen reader calls a picture or a text box: the skip arrow's
     // "Pasar pregunta", a figure's description, the question a box answers.
     QString description;
+    // Labels: the controls a screen reader reads with the label, as a person
+    // reads a caption with the number standing beside it ("NUMERO DE
+    // RESPUESTAS ACERTADAS" and the count).
+    QStringList readWith;
 
     std::vector<ControlDefinition> children; // containers only, front to back
 

@@ -22,9 +22,9 @@
 #include "components/waiting_list.h"
 #include "content/question_bank.h"
 #include "screens/control_builder.h"
+#include "screens/desk_adapter.h"
 #include "screens/screen_window.h"
 #include "screens/units.h"
-#include "screens/window_arrangement.h"
 #include "screens/window_facts.h"
 
 namespace qorvanel {
@@ -33,28 +33,14 @@ QtHost::QtHost(ScreenCatalog catalog, EventSink &sink, QObject *parent)
     : QObject(parent), m_catalog(std::move(catalog)), m_sink(sink), m_facts(new WindowFacts(this))
 {
     qApp->installEventFilter(this);
-    connect(m_facts, &WindowFacts::personPressed, this, &QtHost::personPressed);
-    connect(m_facts, &WindowFacts::personReleased, this, &QtHost::personReleased);
-    connect(m_facts, &WindowFacts::pointerCrossed, this, [this] {
-        if (m_buttonHeld && !m_facts->buttonDown())
-            personReleased();
-    });
-    connect(m_facts, &WindowFacts::frameChanged, this, [this](QWidget *w) {
-        auto *window = dynamic_cast<ScreenWindow *>(w);
-        if (window && window->arranged() && !m_ended && m_dispatchDepth == 0)
-            arrangeWindows();
-    });
-    connect(m_facts, &WindowFacts::placeApplied, this, &QtHost::placeApplied);
-    // A window shaded or sent to one workspace would take a question out
-    // of reach: each comes back unshaded, on every workspace.
-    connect(m_facts, &WindowFacts::shaded, this, [this](QWidget *w) {
-        if (!m_ended)
-            m_facts->unshade(w);
-    });
-    connect(m_facts, &WindowFacts::leftOtherWorkspaces, this, [this](QWidget *w) {
-        if (!m_ended)
-            m_facts->keepOnEveryWorkspace(w);
-    });
+    m_desk = new DeskAdapter(*m_facts,
+                             {.find = [this](const QString &name) { return m_screens.value(name).data(); },
+                              .keptFree = [this] { return keptFree(); },
+                              .focusTextBox = [this](ScreenWindow *w) { focusTextBox(w); }},
+                             this);
+    // While the person reads the question in front, the one after it is
+    // built.
+    connect(m_desk, &DeskAdapter::frontChanged, this, [this] { prepareNext(); });
 }
 
 QtHost::~QtHost()
@@ -62,7 +48,6 @@ QtHost::~QtHost()
     for (const QPointer<ScreenWindow> &w : std::as_const(m_screens))
         delete w.data();
     delete m_prepared.data();
-    delete m_list.data();
 }
 
 void QtHost::warmUp()
@@ -115,8 +100,13 @@ bool QtHost::ShowScreen(const QString &screen)
     if (m_ended)
         return false;
     if (ScreenWindow *existing = m_screens.value(screen)) {
-        existing->show();
-        bringToFront(existing);
+        if (existing->arranged()) {
+            m_desk->chosen(screen);
+        } else {
+            existing->show();
+            existing->raise();
+            existing->activateWindow();
+        }
         return true;
     }
     ScreenWindow *window = nullptr;
@@ -141,8 +131,6 @@ bool QtHost::ShowScreen(const QString &screen)
         return true;
 
     if (window->arranged()) {
-        m_showOrder.removeAll(nullptr);
-        m_showOrder.append(window);
         // Inside a handler the window waits for the handler's end: if the
         // handler also unloads the question it was called from, this screen
         // moves into that window instead of mapping one of its own.
@@ -159,9 +147,9 @@ void QtHost::prepareNext()
 {
     // While the person reads the question in front, the one after it is
     // built, hidden: the click that answers only moves it in.
-    if (m_ended || !m_front)
+    if (m_ended || m_desk->front().isEmpty())
         return;
-    const QuestionScreen *question = findQuestion(m_front->name());
+    const QuestionScreen *question = findQuestion(m_desk->front());
     if (!question || m_screens.contains(question->nextScreen)
         || (m_prepared && m_prepared->name() == question->nextScreen))
         return;
@@ -184,11 +172,24 @@ void QtHost::prepareNext()
 void QtHost::showWindow(ScreenWindow *window)
 {
     belongToMain(window);
-    if (window->definition().windowState == WindowState::Maximized)
+    // A question goes on the desktop where the desk puts it.
+    if (window->arranged())
+        m_desk->opened(window);
+    if (window->definition().windowState == WindowState::Maximized) {
         window->showMaximized();
-    else
+        // Where no window manager maximises, the screen covers the screen
+        // itself.
+        if (!m_facts->managed())
+            if (const QScreen *screen = window->screen())
+                window->setGeometry(screen->geometry());
+    } else {
         window->show();
-    bringToFront(window);
+    }
+    window->raise();
+    if (!window->arranged())
+        window->activateWindow();
+    if (window->name() == u"MENTAL")
+        m_desk->mainShown(window);
 }
 
 void QtHost::showPending()
@@ -212,15 +213,11 @@ void QtHost::showPending()
         }
         m_spareWindows.removeAll(reused);
         const Asset icon = reused->definition().icon;
+        const QString before = reused->name();
         reused->exchangeScreens(*p);
         // The screen now stands in the window that stays; the object it was
         // created in holds what the unloaded screen left, never shown.
         m_screens.insert(reused->name(), reused);
-        m_showOrder.removeAll(reused);
-        if (const qsizetype at = m_showOrder.indexOf(p); at >= 0)
-            m_showOrder.replace(at, reused);
-        else
-            m_showOrder.append(reused);
         p->deleteLater();
         if (reused->definition().icon != icon)
             reused->setWindowIcon(QIcon(assetResourcePath(reused->definition().icon)));
@@ -229,12 +226,14 @@ void QtHost::showPending()
         reused->swallowRelease = false;
         if (QWidget *first = reused->content()->initialFocus)
             first->setFocus(Qt::OtherFocusReason);
-        bringToFront(reused, reused == m_front);
+        m_desk->opened(reused, before);
+        focusTextBox(reused);
     }
     for (const QPointer<ScreenWindow> &spare : std::exchange(m_spareWindows, {}))
         if (spare) {
             spare->hide();
             spare->deleteLater();
+            m_desk->closed(spare->name());
         }
 }
 
@@ -269,22 +268,6 @@ bool QtHost::eventFilter(QObject *watched, QEvent *event)
     }
 }
 
-void QtHost::bringToFront(ScreenWindow *window, bool alreadyInFront)
-{
-    // A window that took in the next question is in front and active
-    // already: asking again would only make the window manager restack.
-    if (!alreadyInFront)
-        window->raise();
-    if (!alreadyInFront || !window->isActiveWindow())
-        window->activateWindow();
-    if (window->arranged()) {
-        m_front = window;
-        prepareNext();
-    }
-    m_screensChanged = true;
-    focusTextBox(window);
-}
-
 void QtHost::belongToMain(ScreenWindow *window)
 {
     // The questions and the age entry belong to the main screen: the window
@@ -312,15 +295,6 @@ void QtHost::focusTextBox(ScreenWindow *window)
         }
 }
 
-QList<ScreenWindow *> QtHost::arrangedWindows() const
-{
-    QList<ScreenWindow *> windows;
-    for (const QPointer<ScreenWindow> &w : m_showOrder)
-        if (w && !w->unloading && w->isVisible())
-            windows << w.data();
-    return windows;
-}
-
 QList<QRect> QtHost::keptFree() const
 {
     // The clock and "SALIR" stay free of every window while the test runs.
@@ -333,202 +307,7 @@ QList<QRect> QtHost::keptFree() const
 
 WaitingList *QtHost::waitingList() const
 {
-    return m_list && m_list->isVisible() ? m_list.data() : nullptr;
-}
-
-void QtHost::placeWaitingList(const QList<ScreenWindow *> &waiting)
-{
-    QList<WaitingEntry> entries;
-    for (ScreenWindow *w : waiting)
-        if (const QuestionScreen *q = findQuestion(w->name()))
-            entries.append({w->name(), q->number});
-    if (entries.isEmpty()) {
-        if (m_list)
-            m_list->hide();
-        return;
-    }
-    ScreenWindow *main = m_screens.value(QStringLiteral("MENTAL"));
-    QScreen *display = main && main->screen() ? main->screen() : QGuiApplication::primaryScreen();
-    if (!display)
-        return;
-    if (!m_list) {
-        // A panel of the desktop beside the main screen, which the window
-        // manager keeps above every window: no question covers it.
-        m_list = new WaitingList;
-        m_list->setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint
-                               | Qt::WindowDoesNotAcceptFocus);
-        m_list->setAttribute(Qt::WA_ShowWithoutActivating);
-        m_list->setAttribute(Qt::WA_X11DoNotAcceptFocus);
-        m_list->setFont(qFont(FontSpec{}));
-        if (QWidget *title = m_list->findChild<QWidget *>(QStringLiteral("waitingTitle")))
-            title->setFont(qFont({.points = 10}));
-        m_list->winId();
-        m_facts->makePanel(m_list);
-        connect(m_list, &WaitingList::chosen, this, [this](const QString &screen) { bringForward(screen); });
-    }
-    m_list->setEntries(entries);
-    // At the right of the desktop, in the room the main screen's layout
-    // leaves free there.
-    const QRect area = display->availableGeometry();
-    const QRect place(area.right() + 1 - WaitingList::PanelWidth, area.top(), WaitingList::PanelWidth,
-                      m_list->heightFor(area.height()));
-    if (m_list->geometry() != place)
-        m_list->setGeometry(place);
-    if (!m_list->isVisible())
-        m_list->show();
-}
-
-void QtHost::arrangeWindows(bool restack)
-{
-    const QList<ScreenWindow *> windows = arrangedWindows();
-    if (windows.isEmpty()) {
-        placeWaitingList({});
-        return;
-    }
-    QScreen *screen = windows.first()->screen() ? windows.first()->screen() : QGuiApplication::primaryScreen();
-    if (!screen)
-        return;
-    // The front lost (the question in front answered): the newest open
-    // question comes forward, and is made active, so that typing goes on.
-    const bool frontLost = !m_front || m_front->unloading || !windows.contains(m_front.data());
-    ScreenWindow *front = frontLost ? windows.constLast() : m_front.data();
-    QList<ScreenWindow *> waiting = windows;
-    waiting.removeAll(front);
-    placeWaitingList(waiting);
-
-    // A window just mapped has no frame the toolkit knows of yet: it gets
-    // the frame the manager gave the others.
-    QMargins frameMargins;
-    for (ScreenWindow *w : windows) {
-        const QRect frame = w->frameGeometry(), client = w->geometry();
-        frameMargins = QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                                frame.right() - client.right(), frame.bottom() - client.bottom());
-        if (!frameMargins.isNull())
-            break;
-    }
-    QList<ArrangedWindow> input;
-    for (ScreenWindow *w : windows) {
-        QRect frame = w->frameGeometry();
-        if (frame == w->geometry())
-            frame = frame.marginsAdded(frameMargins);
-        int title = m_facts->titleHeight(w);
-        if (title < 0)
-            title = w->geometry().top() - frame.top();
-        input.append({.name = w->name(),
-                      .frame = frame.size(),
-                      .titleHeight = title,
-                      .home = pixels(w->definition().rect).topLeft(),
-                      .shelfSlot = w->shelfSlot});
-    }
-    const DesktopRoom room{.area = screen->availableGeometry(),
-                           .keepFree = keptFree(),
-                           .panel = waitingList() ? waitingList()->frameGeometry() : QRect()};
-    const Arrangement arrangement = qorvanel::arrangeWindows(room, input, front->name());
-    // Raised again only when the order changed, or when something else came
-    // over them (the main screen, a window given back after minimising):
-    // every raise is a restack, and an expose, for the window manager.
-    QList<QPointer<ScreenWindow>> order;
-    for (const WindowPlace &place : arrangement.places)
-        order << QPointer<ScreenWindow>(m_screens.value(place.name));
-    const bool raise = restack || order != m_raiseOrder;
-    m_raiseOrder = order;
-    m_awaitingPlace.removeAll(nullptr);
-    for (const WindowPlace &place : arrangement.places) {
-        ScreenWindow *w = m_screens.value(place.name);
-        if (!w)
-            continue;
-        w->shelfSlot = place.shelfSlot >= 0 ? place.shelfSlot : w->shelfSlot;
-        w->placed = place.position;
-        // A window minimised or maximised is given back its state first
-        // (windowStateChanged()), and its place after.
-        if (w->pos() != place.position && w->windowState() == Qt::WindowNoState) {
-            w->move(place.position);
-            // Raised once the window manager has put it there: a window
-            // raised on its way would cover, for a moment or for good,
-            // the titles it is leaving.
-            if (m_facts->live() && !m_awaitingPlace.contains(w))
-                m_awaitingPlace.append(w);
-        }
-    }
-    m_raisePending = m_raisePending || raise;
-    if (m_awaitingPlace.isEmpty())
-        raiseArranged();
-    m_front = front;
-    if (frontLost && front->isVisible()) {
-        front->activateWindow();
-        focusTextBox(front);
-        prepareNext();
-    }
-}
-
-void QtHost::raiseArranged()
-{
-    if (!std::exchange(m_raisePending, false))
-        return;
-    QList<QWidget *> order;
-    for (const QPointer<ScreenWindow> &w : std::as_const(m_raiseOrder))
-        if (w && m_screens.value(w->name()) == w && !w->unloading)
-            order << w.data();
-    m_facts->stack(order);
-}
-
-void QtHost::placeApplied(QWidget *window)
-{
-    auto *w = dynamic_cast<ScreenWindow *>(window);
-    if (!w || !m_awaitingPlace.removeAll(w))
-        return;
-    m_awaitingPlace.removeAll(nullptr);
-    if (m_awaitingPlace.isEmpty() && !m_ended)
-        raiseArranged();
-}
-
-void QtHost::personPressed(bool pointer)
-{
-    m_personActed = true;
-    ++m_pressSerial;
-    if (pointer)
-        m_buttonHeld = true;
-    // A key may aim at any window (the manager's switcher); a button at the
-    // window under the pointer, looked up only if an activation needs it
-    // (the lookup asks the X server, which every click need not wait for).
-    m_pressAnyWindow = !pointer;
-    m_pressTarget = nullptr;
-    m_pressTargetKnown = !pointer;
-}
-
-QWidget *QtHost::pressTarget()
-{
-    if (m_pressTargetKnown)
-        return m_pressTarget;
-    m_pressTargetKnown = true;
-    const std::optional<QPoint> at = m_facts->pointerPosition();
-    if (!at) {
-        m_pressAnyWindow = true; // off an X server: the tests say which
-        return nullptr;
-    }
-    // The topmost of the program's windows whose frame holds the pointer
-    // (its title, for a window on the shelf).
-    for (auto w = m_raiseOrder.crbegin(); w != m_raiseOrder.crend(); ++w)
-        if (*w && !(*w)->unloading && (*w)->frameGeometry().contains(*at)) {
-            m_pressTarget = w->data();
-            break;
-        }
-    return m_pressTarget;
-}
-
-void QtHost::personReleased()
-{
-    m_buttonHeld = false;
-    // A window dragged by its frame is let go: back to its place, and
-    // the stacking as the arrangement has it (a manager may restack the
-    // windows when a drag begins).
-    const bool moved = std::exchange(m_movedWhileHeld, false);
-    if ((moved || std::exchange(m_restackOnRelease, false)) && !m_ended)
-        // After the release itself has reached the button it lets go of.
-        QTimer::singleShot(0, this, [this] {
-            if (!m_ended && m_dispatchDepth == 0)
-                arrangeWindows(true);
-        });
+    return m_desk->list();
 }
 
 bool QtHost::bringForward(const QString &screen)
@@ -536,149 +315,26 @@ bool QtHost::bringForward(const QString &screen)
     ScreenWindow *window = m_screens.value(screen);
     if (m_ended || !window || window->unloading || !window->arranged())
         return false;
-    if (window != m_front) {
-        m_frontBefore = m_front;
-        m_frontChangedAtPress = m_pressSerial;
-    }
-    // Whatever the window manager did to it: the desktop shown,
-    // minimised, maximised, shaded, on another workspace.
-    if (m_facts->showingDesktop())
-        m_facts->stopShowingDesktop();
-    if (window->windowState() != Qt::WindowNoState)
-        window->setWindowState(Qt::WindowNoState);
-    if (!window->isVisible())
-        window->show();
-    m_facts->unshade(window);
-    m_facts->keepOnEveryWorkspace(window);
-    m_front = window;
-    m_personActed = false;
-    arrangeWindows(true);
-    window->activateWindow();
-    focusTextBox(window);
-    prepareNext();
+    m_desk->chosen(screen);
     return true;
 }
 
 void QtHost::windowActivated(ScreenWindow *window)
 {
-    if (m_ended || m_dispatchDepth > 0)
-        return;
-    if (window->arranged()) {
-        focusTextBox(window);
-        if (window == m_front)
-            return;
-        // Brought forward by the person (a click on its title on the shelf,
-        // or the manager's own switcher, a key): it goes to its own place in
-        // front, the one it covered to the shelf. An activation no press
-        // aimed at it came before is the window manager handing the focus
-        // about: the question in front stays there, and active.
-        const bool person = m_personActed && (pressTarget() == window || m_pressAnyWindow);
-            if (!person) {
-            // Only the focus goes back: a restack here would have xfwm4,
-            // which focuses what is raised, hand the focus on again.
-            QPointer<ScreenWindow> front = m_front;
-            QTimer::singleShot(0, this, [front] {
-                if (front && !front->unloading && front->isVisible() && !front->isActiveWindow())
-                    front->activateWindow();
-            });
-            return;
-        }
-        m_frontBefore = m_front;
-        m_frontChangedAtPress = m_pressSerial;
-        m_front = window;
-        m_personActed = false;
-        QTimer::singleShot(0, this, [this] {
-            if (!m_ended && m_dispatchDepth == 0)
-                arrangeWindows();
-        });
-        return;
-    }
-    // The main screen came forward, by a click on its background or on
-    // "SALIR": whatever belongs in front of it comes back over it. The
-    // focus stays where the click put it: taken away while the button is
-    // held, it would cancel the click on "SALIR".
-    if (window->name() != u"MENTAL" || arrangedWindows().isEmpty())
-        return;
-    QTimer::singleShot(0, this, [this] {
-        if (m_ended || arrangedWindows().isEmpty())
-            return;
-        // While the button is down the restack waits: xfwm4 focuses what is
-        // raised, and a button that loses the focus while held lets the
-        // click go.
-        if (m_buttonHeld)
-            m_restackOnRelease = true;
-        else
-            arrangeWindows(true);
-    });
+    if (!m_ended && m_dispatchDepth == 0)
+        m_desk->activated(window);
 }
 
 void QtHost::windowStateChanged(ScreenWindow *window)
 {
-    // Nothing that would lose the test may vanish or cover the others: a
-    // window minimised has no task bar to come back from behind the main
-    // screen, and a question maximised (openbox offers the button whatever
-    // the window asks for) would cover every waiting title. Each comes back
-    // to its own state: the main screen maximized, the others normal.
-    if (m_ended || !window->definition().refusesFrameClose)
-        return;
-    const auto ownState = [](const ScreenWindow *w) {
-        return w->definition().windowState == WindowState::Maximized ? Qt::WindowMaximized : Qt::WindowNoState;
-    };
-    if (window->windowState() == ownState(window))
-        return;
-    // What the manager activates after a minimise is its own hand-back,
-    // whatever press asked for the minimise.
-    if (window->isMinimized()) {
-        m_personActed = false;
-        // The desktop shown (Super+D): the manager is asked to give every
-        // window back, as it would on its own way back.
-        if (m_facts->showingDesktop()) {
-            m_facts->stopShowingDesktop();
-            return;
-        }
-    }
-    // The question in front minimised is no skip: it comes back in front,
-    // even where the manager has handed its activation on in the same
-    // gesture.
-    if (window->arranged() && window != m_front && window == m_frontBefore && m_frontChangedAtPress == m_pressSerial
-        && window->isMinimized()) {
-        m_front = window;
-    }
-    QPointer<ScreenWindow> guard(window);
-    QTimer::singleShot(0, this, [this, guard, ownState] {
-        if (!guard || guard->unloading || m_ended || guard->windowState() == ownState(guard))
-            return;
-        guard->setWindowState(ownState(guard));
-        guard->show();
-        if (!arrangedWindows().isEmpty())
-            arrangeWindows(true);
-        if (guard == m_front)
-            guard->activateWindow();
-    });
+    if (!m_ended)
+        m_desk->stateChanged(window);
 }
 
 void QtHost::windowMoved(ScreenWindow *window)
 {
-    if (m_ended || window->unloading || window->placed == QPoint(-1, -1) || window->pos() == window->placed
-        || window->windowState() != Qt::WindowNoState)
-        return;
-    // Moved by the person or the manager, not where the arrangement put
-    // it: back to its place, once the drag is over (the button up).
-    if (m_buttonHeld) {
-        m_movedWhileHeld = true;
-        return;
-    }
-    if (window->movesBackSince != m_pressSerial) {
-        window->movesBackSince = m_pressSerial;
-        window->movesBack = 0;
-    }
-    if (++window->movesBack > 3)
-        return;
-    if (m_dispatchDepth == 0)
-        QTimer::singleShot(0, this, [this] {
-            if (!m_ended && m_dispatchDepth == 0)
-                arrangeWindows();
-        });
+    if (!m_ended && !window->unloading)
+        m_desk->moved(window);
 }
 
 bool QtHost::UnloadScreen(const QString &screen)
@@ -688,7 +344,6 @@ bool QtHost::UnloadScreen(const QString &screen)
         return false;
     window->unloading = true;
     m_screens.remove(screen);
-    m_screensChanged = true;
     for (QTimer *t : std::as_const(window->timers))
         t->stop();
     if (m_dispatchDepth > 0 && window->arranged() && window->isVisible() && !window->isMinimized()) {
@@ -703,6 +358,8 @@ bool QtHost::UnloadScreen(const QString &screen)
     // own screen may still be running, and clicks already queued for the
     // window are dropped by dispatch().
     window->deleteLater();
+    if (window->arranged())
+        m_desk->closed(screen);
     return true;
 }
 
@@ -733,16 +390,8 @@ void QtHost::dispatch(ScreenWindow *window, const QString &control, EventType ty
     --m_dispatchDepth;
     if (m_dispatchDepth == 0 && !m_ended)
         showPending();
-    if (m_dispatchDepth == 0 && !m_ended) {
-        if (m_screens.isEmpty()) {
-            EndProgram();
-        } else if (std::exchange(m_screensChanged, false)) {
-            // The program chose what stands in front: the manager's focus
-            // moves that follow are not the person's.
-            m_personActed = false;
-            arrangeWindows(); // only after screens came or went: a tick moves nothing
-        }
-    }
+    if (m_dispatchDepth == 0 && !m_ended && m_screens.isEmpty())
+        EndProgram();
 }
 
 ScreenWindow *QtHost::find(const QString &screen, const char *operation) const
@@ -923,10 +572,7 @@ void QtHost::EndProgram()
     m_pendingShows.clear();
     if (m_prepared)
         m_prepared->deleteLater();
-    if (m_list) {
-        m_list->hide();
-        m_list->deleteLater();
-    }
+    m_desk->ended();
     emit programEnded();
     if (m_quitOnEnd)
         QCoreApplication::exit(0);

@@ -19,6 +19,7 @@ class QWidget;
 
 namespace qorvanel {
 
+class DeskAdapter;
 class ScreenWindow;
 class WaitingList;
 class WindowFacts;
@@ -63,6 +64,8 @@ public:
     QStringList printedLines(const QString &screen) const;
     // What the X server says (tests off it emit the facts themselves).
     WindowFacts &facts() const { return *m_facts; }
+    // The desk: what stands where, and who brought it forward.
+    const DeskAdapter &desk() const { return *m_desk; }
     // The list of waiting questions, while one waits.
     WaitingList *waitingList() const;
     // Brings a waiting question to the front and makes it active, however
@@ -90,22 +93,13 @@ private:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void screenClosedByFrame(ScreenWindow *window);
 
-    // The window arrangement (screens/window_arrangement.h), applied.
     void belongToMain(ScreenWindow *window);
-    void bringToFront(ScreenWindow *window, bool alreadyInFront = false);
     void focusTextBox(ScreenWindow *window);
-    QList<ScreenWindow *> arrangedWindows() const;
-    void arrangeWindows(bool restack = false);
-    void raiseArranged();
-    void placeWaitingList(const QList<ScreenWindow *> &waiting);
     QList<QRect> keptFree() const;
-    // What the person or the window manager did to a window.
+    // What the person or the window manager did to a window: the desk's.
     void windowActivated(ScreenWindow *window);
     void windowStateChanged(ScreenWindow *window);
     void windowMoved(ScreenWindow *window);
-    void placeApplied(QWidget *window);
-    void personPressed(bool pointer);
-    void personReleased();
 
     ScreenCatalog m_catalog;
     EventSink &m_sink;
@@ -113,32 +107,10 @@ private:
     QList<QPointer<ScreenWindow>> m_showOrder; // the arranged windows, oldest first
     QPointer<ScreenWindow> m_front;            // the arranged window in front
     WindowFacts *m_facts;
-    QPointer<WaitingList> m_list;
-    // The person's presses since the program last chose what stands in
-    // front: only one lets a window the manager activates come forward.
-    bool m_personActed = false;
-    // What the last press was aimed at: a key (the manager's switcher may
-    // bring any window forward), or the window of the program's under the
-    // pointer; off an X server, any window.
-    bool m_pressAnyWindow = false;
-    QPointer<QWidget> m_pressTarget;
-    bool m_pressTargetKnown = true;
-    QWidget *pressTarget();
-    int m_pressSerial = 0;         // counts the person's presses
-    bool m_buttonHeld = false;
-    bool m_movedWhileHeld = false; // a window dragged: put back when the button comes up
-    bool m_restackOnRelease = false; // the main screen came forward under a held button
-    // The window in front before the person last brought another forward,
-    // and the press that did it: a minimise in the same gesture undoes it.
-    QPointer<ScreenWindow> m_frontBefore;
-    int m_frontChangedAtPress = -1;
-    QList<QPointer<ScreenWindow>> m_awaitingPlace; // moved, the manager has not yet said where
-    bool m_raisePending = false;
-    QList<QPointer<ScreenWindow>> m_raiseOrder; // bottom to top, raised once every move is applied
+    DeskAdapter *m_desk;
     QList<QPointer<ScreenWindow>> m_pendingShows; // shown by the running handler, not yet on the desktop
     QList<QPointer<ScreenWindow>> m_spareWindows; // unloaded by it, their windows still up
     QPointer<ScreenWindow> m_prepared; // the question after the one in front, built ahead
-    bool m_screensChanged = false; // since the windows were last arranged
     int m_dispatchDepth = 0;
     bool m_quitOnEnd = true;
     bool m_realTime = true;

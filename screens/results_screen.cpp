@@ -31,12 +31,13 @@ ScreenDefinition resultsScreen()
                         .font = {"Arial", 24, Bold}, .foreColor = Red, .backColor = LightGrey,
                         .keepsDrawing = true}),
             label({.name = "Label3", .rect = {2160, 1680, 2895, 495}, .tabIndex = 5,
-                   .caption = "PORCETAJE DE RESPUESTAS CORRECTAS", .foreColor = Blue}),
+                   .caption = "PORCETAJE DE RESPUESTAS CORRECTAS", .foreColor = Blue,
+                   .readWith = {"NiftoMeter1", "NiftoMeter2"}}),
             label({.name = "Label2", .rect = {720, 240, 1935, 855}, .tabIndex = 2,
                    .caption = "NUMERO DE RESPUESTAS ACERTADAS", .font = {"MS Sans Serif", 12, Bold},
-                   .foreColor = Blue}),
+                   .foreColor = Blue, .readWith = {"LedDisplay1"}}),
             label({.name = "Label1", .rect = {5160, 480, 1935, 615}, .tabIndex = 1, .caption = "TU TALVEREX ES :",
-                   .foreColor = Blue}),
+                   .foreColor = Blue, .readWith = {"tezlo"}}),
         },
     };
 }

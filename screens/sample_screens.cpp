@@ -55,12 +55,13 @@ ScreenDefinition analogySample()
 
 ScreenDefinition seriesSample()
 {
-    auto controls = entryControls("Command1", 2, 1200, 1, "10");
+    const QString question = QStringLiteral("En esta serie ,¿cuál es el número siguiente?     2, 4 , 6  ,  8.....");
+    // A screen reader names the box by the question it answers, as on the
+    // questions.
+    auto controls = entryControls("Command1", 2, 1200, 1, "10", question.simplified());
     // Narrow enough that the run of blanks after the question pushes the
     // whole series onto the second line.
-    controls.push_back(label({.name = "Label1", .rect = {120, 240, 3600, 495},
-                              .caption = "En esta serie ,¿cuál es el número siguiente?     2, 4 , 6  ,  8.....",
-                              .font = Larger}));
+    controls.push_back(label({.name = "Label1", .rect = {120, 240, 3600, 495}, .caption = question, .font = Larger}));
     return sample("ejemplo2", "EJEMPLO2", {2265, 2580, 4890, 4020}, "Label2", controls);
 }
 

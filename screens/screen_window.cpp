@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <utility>
 
+#include "components/accessibility.h"
 #include "screens/qt_host.h"
 #include "screens/units.h"
 
@@ -95,19 +96,22 @@ void ScreenWindow::applyDefinition()
 
 void ScreenWindow::exchangeScreens(ScreenWindow &other)
 {
+    // A screen reader hears the screen go and the next come as it would
+    // hear one window close and another open.
+    screenLeaving(this);
     std::swap(m_definition, other.m_definition);
     std::swap(m_content, other.m_content);
     std::swap(controls, other.controls);
     std::swap(timers, other.timers);
     std::swap(values, other.values);
     std::swap(unloading, other.unloading);
-    std::swap(shelfSlot, other.shelfSlot);
     for (ScreenWindow *w : {this, &other}) {
         w->m_content->setParent(w);
         w->m_content->setGeometry(w->rect());
         w->m_content->show();
         w->applyDefinition();
     }
+    screenArrived(this);
 }
 
 void ScreenWindow::keyPressEvent(QKeyEvent *event)
@@ -156,7 +160,7 @@ void ScreenWindow::changeEvent(QEvent *event)
 void ScreenWindow::moveEvent(QMoveEvent *event)
 {
     QWidget::moveEvent(event);
-    if (!unloading && arranged() && placed != QPoint(-1, -1) && pos() != placed)
+    if (!unloading && arranged())
         m_host->windowMoved(this);
 }
 

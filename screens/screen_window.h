@@ -58,12 +58,6 @@ public:
     QHash<QString, QTimer *> timers;
     std::unique_ptr<ScreenValues> values;
     bool unloading = false;
-    int shelfSlot = -1;    // its place on the shelf, kept while it stands in front
-    QPoint placed{-1, -1}; // where the arrangement last put the window
-    // Put back after a move no press explains, this many times since the
-    // person's last press: a manager that insists on its own place wins.
-    int movesBack = 0;
-    int movesBackSince = -1;
     // Set when the window took over another screen's content: the second
     // click of a double click begun on the screen before is not this
     // screen's (see QtHost::eventFilter).

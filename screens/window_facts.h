@@ -1,17 +1,22 @@
 #pragma once
 // What the X server tells about the program's windows and the person at
-// the keyboard and mouse: facts, read from properties and events, never
-// guessed from timing. The host decides what to do with them.
+// the keyboard and mouse: facts, read from events and properties, never
+// guessed from timing. The desk (desk/desk.h) decides what they mean.
 //
-// - A person's press: a mouse button (1 to 3) or a key went down anywhere
-//   on the display, frames and menus of the window manager included
-//   (XInput 2 raw events on the root window). The window manager's own
-//   moves of the focus come with no press before them.
-// - A button released: a drag of a window by its frame is over.
-// - A window's frame: the title bar's height (_NET_FRAME_EXTENTS), and
-//   that the manager has applied a place asked for (ConfigureNotify).
-// - A window shaded (_NET_WM_STATE), or sent to one workspace
-//   (_NET_WM_DESKTOP).
+// - The person's presses and releases, and keys, anywhere on the display,
+//   frames and menus of the window manager included, each with where it
+//   landed at the press: the RECORD extension, which reports every device
+//   event with its own coordinates and modifiers as the server processes
+//   it. Read on a connection of its own, and read up before any window
+//   fact is handled (drain()): an activation the person's press caused is
+//   then never seen before the press. Where RECORD is missing, XInput 2
+//   raw events stand in, the pointer's place read when they are handled.
+// - A pager's or task bar's request to activate one of our windows
+//   (_NET_ACTIVE_WINDOW sent to the root window, with its source).
+// - A window's frame (_NET_FRAME_EXTENTS), where the manager put it
+//   (ConfigureNotify), mapped again, shaded (_NET_WM_STATE), sent to one
+//   workspace (_NET_WM_DESKTOP); the desktop shown (_NET_SHOWING_DESKTOP);
+//   whether a window manager runs at all (the WM_S0 selection).
 //
 // Off an X server (the offscreen platform of the tests) nothing is read and
 // every request does nothing; tests emit the signals themselves.
@@ -24,6 +29,8 @@
 #include <QWidget>
 #include <optional>
 
+#include "desk/desk.h"
+
 namespace qorvanel {
 
 class WindowFacts : public QObject, public QAbstractNativeEventFilter {
@@ -35,15 +42,21 @@ public:
     // Whether the facts come from an X server.
     bool live() const { return m_connection != nullptr; }
 
-    // Whether a mouse button (1 to 3) is down now, asked of the server.
-    bool buttonDown() const;
-    // Where the pointer is now, in the desktop's logical pixels; nothing
-    // off an X server.
-    std::optional<QPoint> pointerPosition() const;
+    // Starts hearing the person's presses and keys and the pagers'
+    // requests (once; later calls do nothing).
+    void listen();
+    // Whether a window manager runs (off an X server: taken as yes).
+    bool managed() const;
+    // Reads up what the person did and what pagers asked that the server
+    // has already sent, so that it is heard before the window facts it
+    // caused.
+    void drain();
 
     // The height of the title bar the window manager drew for the window;
     // -1 while it has drawn none that it said.
     int titleHeight(const QWidget *window) const;
+    // Off an X server, the title height the tests say a manager draws.
+    void assumeTitleHeight(int height) { m_assumedTitle = height; }
 
     // Requests to the window manager, for a window already on the desktop.
     void unshade(QWidget *window);
@@ -66,32 +79,50 @@ public:
     bool nativeEventFilter(const QByteArray &eventType, void *message, qintptr *result) override;
 
 signals:
-    void personPressed(bool pointer); // pointer: a mouse button, else a key
-    void personReleased();            // a mouse button came up
-    // The pointer entered or left one of the program's windows, as it
-    // does when a window manager lets go of it after a drag (some, xfwm4,
-    // hold the button's release for themselves).
-    void pointerCrossed();
+    // What the person did: a press, a release, a key (the desk's inputs).
+    void person(const qorvanel::desk::Input &input);
+    // Somebody asked the manager to activate one of our windows.
+    void activationAsked(QWidget *window, int source);
+    // The manager says one of our windows is the active one
+    // (_NET_ACTIVE_WINDOW on the root window).
+    void managerActivated(QWidget *window);
     void frameChanged(QWidget *window);
-    // The window manager has configured the window (moved it where it was
-    // asked, or said where it keeps it): what it does to a window before
-    // this is not yet on the screen.
-    void placeApplied(QWidget *window);
+    // The window manager has configured the window (moved it, or said
+    // where it keeps it).
+    void configured(QWidget *window);
+    void mapped(QWidget *window);
     void shaded(QWidget *window);
     void leftOtherWorkspaces(QWidget *window); // now on one workspace only
+    void desktopShown(bool shown);
 
 private:
     struct Atoms;
+    void startRecording();
+    void readRecorded();
+    void readWatched();
+    void pointerFallback(bool press);
     void readFrame(QWidget *window, unsigned int id);
     void readState(QWidget *window, unsigned int id);
     void readDesktop(QWidget *window, unsigned int id);
     void sendToManager(unsigned int window, unsigned int type, const unsigned int (&data)[5]);
 
-    void *m_connection = nullptr; // xcb_connection_t
+    void *m_connection = nullptr; // xcb_connection_t, the toolkit's
+    void *m_watch = nullptr;      // our own: the root window's requests, and RECORD's control
+    void *m_record = nullptr;     // RECORD's data
+    unsigned int m_recordSequence = 0;
+    unsigned int m_recordContext = 0;
     unsigned int m_root = 0;
     int m_inputOpcode = -1;
+    bool m_listening = false;
     Atoms *m_atoms = nullptr;
     QHash<unsigned int, int> m_titleHeights; // by X window id
+    int m_assumedTitle = -1;
 };
+
+// A device event as RECORD reports it (the 32 bytes of a core event) as the
+// desk's input: a press of buttons 1 to 3 with where it landed, in logical
+// pixels; a release; a key, with whether Alt or Super was held. Nothing for
+// the wheel (buttons 4 to 7) or a key's release.
+std::optional<desk::Input> deviceInput(const unsigned char *event, qreal devicePixelRatio);
 
 } // namespace qorvanel

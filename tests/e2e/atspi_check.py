@@ -100,11 +100,12 @@ def next_window(app, count, timeout=10):
         try:
             now = app.childCount
             if now > count:
-                # The newest question window; the list of waiting questions
-                # comes up, once, beside the first skip.
+                # The newest question window (a screen reads as a dialog);
+                # the list of waiting questions comes up, once, beside the
+                # first skip.
                 for i in range(now - 1, count - 1, -1):
                     node = app.getChildAtIndex(i)
-                    if (node.getRole() == pyatspi.ROLE_FRAME and node.name != "PREGUNTAS PENDIENTES"
+                    if (node.getRole() == pyatspi.ROLE_DIALOG and node.name != "PREGUNTAS PENDIENTES"
                             and node.getState().contains(pyatspi.STATE_SHOWING)):
                         return node, now
         except Exception:
@@ -153,22 +154,22 @@ def main():
     program = subprocess.Popen([binary], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         app = find_app("qorvanel")
-        main_frame = find(app, pyatspi.ROLE_FRAME, "TALVEREX")
+        main_frame = find(app, pyatspi.ROLE_DIALOG, "TALVEREX")
         check(main_frame is not None, "no main screen")
         find(app, pyatspi.ROLE_LABEL, "INSTRUCCIONES")
         press(find(app, pyatspi.ROLE_PUSH_BUTTON, "COMENZAR"))
 
-        find(app, pyatspi.ROLE_FRAME, "PREGUNTA 1")
+        find(app, pyatspi.ROLE_DIALOG, "PREGUNTA 1")
         find(app, pyatspi.ROLE_PUSH_BUTTON, "Pasar pregunta")
         find(app, pyatspi.ROLE_LABEL, "TROMPETA es a  INTERPRETAR como LIBRO es a....")
         for caption in ("papel", "leer", "página", "autor", "estante"):
             find(app, pyatspi.ROLE_PUSH_BUTTON, caption)
         press(find(app, pyatspi.ROLE_PUSH_BUTTON, "leer"))
 
-        find(app, pyatspi.ROLE_FRAME, "PREGUNTA 2")
+        find(app, pyatspi.ROLE_DIALOG, "PREGUNTA 2")
         press(find(app, pyatspi.ROLE_PUSH_BUTTON, "alegre"))
 
-        find(app, pyatspi.ROLE_FRAME, "PREGUNTA 3")
+        find(app, pyatspi.ROLE_DIALOG, "PREGUNTA 3")
         box = find(app, pyatspi.ROLE_TEXT, "En esta serie ,¿cuál es el número siguiente? 3, 9 ,15 , 21.....")
         box.queryEditableText().setTextContents("27")
         press(find(app, pyatspi.ROLE_PUSH_BUTTON, "Aceptar"))
@@ -194,7 +195,7 @@ def main():
         deadline = time.time() + 5
         active = None
         while time.time() < deadline and not active:
-            active = next((f for f in walk(app) if f.getRole() == pyatspi.ROLE_FRAME
+            active = next((f for f in walk(app) if f.getRole() == pyatspi.ROLE_DIALOG
                            and f.getState().contains(pyatspi.STATE_ACTIVE)), None)
             if active is not None and active.name in ("PREGUNTA 90", "TALVEREX"):
                 active = None

@@ -18,6 +18,7 @@ import sys
 import tempfile
 import time
 
+import orca_check
 import results_check
 import window_scenarios
 
@@ -36,6 +37,17 @@ WINDOW_MANAGERS = {
 
 class Failure(Exception):
     pass
+
+
+def trace_path(out, wm, name, round_=0):
+    """Where the program writes the desk's inputs during one window scenario
+    (left in place, for fixtures); an old one is taken away first."""
+    name = name.removeprefix("scenario_")
+    path = os.path.join(out, "traces", f"{wm or 'none'}-{name}{f'-{round_ + 1}' if round_ else ''}.jsonl")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    if os.path.exists(path):
+        os.remove(path)
+    return path
 
 
 def check(condition, message):
@@ -77,7 +89,7 @@ class Desktop:
         # its own would end it).
         wm_env = {k: v for k, v in self.env.items()
                   if k not in ("QT_FATAL_CRITICALS", "LD_PRELOAD") and not k.endswith("SAN_OPTIONS")}
-        for attempt in (1, 2):
+        for attempt in (1, 2) if self.wm else ():
             wm = subprocess.Popen(WINDOW_MANAGERS[self.wm], env=wm_env, stdout=subprocess.DEVNULL,
                                   stderr=subprocess.DEVNULL, start_new_session=True)
             self.procs.append(wm)
@@ -239,7 +251,11 @@ class Program:
         self.layout = layout
         self.log_path = os.path.join(desktop.out, "program.log")
         self.log = open(self.log_path, "w")
-        self.proc = subprocess.Popen([binary], env=desktop.env, stdout=self.log, stderr=subprocess.STDOUT)
+        env = dict(desktop.env)
+        # The inputs the program gives its desk model, one JSON line each.
+        if getattr(desktop, "trace", None):
+            env["QORVANEL_DESK_TRACE"] = desktop.trace
+        self.proc = subprocess.Popen([binary], env=env, stdout=self.log, stderr=subprocess.STDOUT)
 
     def control_center(self, screen, control, window=None):
         window = window or self.d.wait_window(self.layout[screen]["caption"])
@@ -534,19 +550,23 @@ def main():
             failed += 1
             print(f"FAIL {wm} is missing (the test command installs it)")
             continue
-        if args.only and not any(args.only in f"{sc.__name__} ({wm})" for sc in window_scenarios.WINDOW_SCENARIOS):
+        scenarios = window_scenarios.WINDOW_SCENARIOS + ([] if args.window_only else orca_check.scenarios_under(wm))
+        if args.only and not any(args.only in f"{sc.__name__} ({wm})" for sc in scenarios):
             continue
         with Desktop(args.out, wm=wm) as d:
-            for scenario in [sc for sc in window_scenarios.WINDOW_SCENARIOS for _ in range(args.rounds)]:
+            for scenario, round_ in [(sc, r) for sc in scenarios for r in range(args.rounds)]:
                 name = f"{scenario.__name__} ({wm})"
                 if (args.only and args.only not in name) or (args.skip and args.skip in name):
                     continue
+                if wm not in getattr(scenario, "managers", (wm,)):
+                    continue
+                d.trace = trace_path(args.out, wm, scenario.__name__, round_)
                 started = time.time()
                 try:
                     scenario(d, args.binary, layout, Program)
                     passed += 1
                     print(f"PASS {name} ({time.time() - started:.1f} s)")
-                except (Failure, window_scenarios.Failure) as e:
+                except (Failure, window_scenarios.Failure, orca_check.Failure) as e:
                     failed += 1
                     d.screenshot(f"failure_{wm}_{scenario.__name__}")
                     print(f"FAIL {name}: {e}")
@@ -555,6 +575,7 @@ def main():
     if not args.window_only and (not args.only or args.only in name):
         started = time.time()
         with Desktop(args.out, size=(800, 600), wm="openbox") as d:
+            d.trace = trace_path(args.out, "openbox", "twenty_four_waiting_800x600")
             try:
                 window_scenarios.take_back_every_one(d, args.binary, layout, Program, 24)
                 passed += 1
@@ -563,6 +584,23 @@ def main():
                 failed += 1
                 d.screenshot("failure_openbox_twenty_four_waiting")
                 print(f"FAIL {name}: {e}")
+    # No window manager at all (a kiosk, a bare X server): "none" among the
+    # managers named for a sanitized build.
+    name = "scenario_no_window_manager (none)"
+    if (not args.only or args.only in name) and not (args.skip and args.skip in name) \
+            and (not only_managers or "none" in only_managers):
+        with Desktop(args.out, wm=None) as d:
+            for round_ in range(args.rounds):
+                started = time.time()
+                d.trace = trace_path(args.out, None, "no_window_manager", round_)
+                try:
+                    window_scenarios.scenario_no_window_manager(d, args.binary, layout, Program)
+                    passed += 1
+                    print(f"PASS {name} ({time.time() - started:.1f} s)")
+                except (Failure, window_scenarios.Failure) as e:
+                    failed += 1
+                    d.screenshot("failure_none_no_window_manager")
+                    print(f"FAIL {name}: {e}")
     if not args.window_only and (not args.only or args.only in "scenario_wayland_session"):
         started = time.time()
         try:

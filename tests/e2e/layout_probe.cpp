@@ -1,6 +1,8 @@
 // Prints where every control of every screen stands, in pixels of the
-// window's client area, as JSON: the end-to-end tests click by these
-// places, read from the same definitions the program builds its screens from.
+// window's client area, and what it says (labels' texts, buttons' captions,
+// what a screen reader calls a picture or a text box), as JSON: the
+// end-to-end tests click by these places and listen for these words, read
+// from the same definitions the program builds its screens from.
 
 #include <QGuiApplication>
 #include <QJsonArray>
@@ -17,11 +19,27 @@ using namespace qorvanel;
 
 namespace {
 
-void addControls(QJsonObject &out, const std::vector<ControlDefinition> &controls, QPoint origin)
+struct Probe {
+    QJsonObject places;
+    QJsonObject labels;       // label name: its text
+    QJsonObject captions;     // button name: its caption
+    QJsonObject pictures;     // picture name: what a screen reader calls it
+    QJsonObject boxes;        // text box name: what a screen reader calls it
+};
+
+void addControls(Probe &out, const std::vector<ControlDefinition> &controls, QPoint origin)
 {
     for (const ControlDefinition &c : controls) {
         const QRect r = pixels(c.rect).translated(origin);
-        out.insert(c.name, QJsonArray{r.x(), r.y(), r.width(), r.height()});
+        out.places.insert(c.name, QJsonArray{r.x(), r.y(), r.width(), r.height()});
+        if (c.kind == ControlKind::Label)
+            out.labels.insert(c.name, c.caption);
+        else if (c.kind == ControlKind::CommandButton)
+            out.captions.insert(c.name, c.caption);
+        else if (c.kind == ControlKind::PictureBox && !c.description.isEmpty())
+            out.pictures.insert(c.name, c.description);
+        else if (c.kind == ControlKind::TextBox && !c.description.isEmpty())
+            out.boxes.insert(c.name, c.description);
         // Children of a picture box stand inside its one-pixel frame.
         const QPoint inner = r.topLeft() + (c.kind == ControlKind::PictureBox ? QPoint(1, 1) : QPoint(0, 0));
         addControls(out, c.children, inner);
@@ -38,9 +56,14 @@ int main(int argc, char **argv)
     QJsonObject screens;
     for (const QString &name : allScreenNames()) {
         const ScreenDefinition s = *screenDefinition(name);
-        QJsonObject controls;
-        addControls(controls, s.controls, {0, 0});
-        QJsonObject screen{{"caption", s.caption}, {"controls", controls}};
+        Probe probe;
+        addControls(probe, s.controls, {0, 0});
+        QJsonObject screen{{"caption", s.caption},
+                           {"controls", probe.places},
+                           {"labels", probe.labels},
+                           {"captions", probe.captions},
+                           {"pictures", probe.pictures},
+                           {"boxes", probe.boxes}};
         if (const QuestionScreen *q = findQuestion(name)) {
             QJsonArray options;
             for (const OptionButton &o : q->options)

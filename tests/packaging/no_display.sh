@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The program started where there is no desktop: it ends with status 1 and
-# one line in Spanish on standard error that names the variables it looked
-# for, before the toolkit is started (no abort, no toolkit message). Where
-# a platform is chosen, the toolkit decides, and that line does not appear.
+# The program started where there is no desktop (nothing set, or a DISPLAY
+# that names no X server): it ends with status 1 and one line in Spanish on
+# standard error that names the variables it looked for, before the toolkit
+# is started (no abort, no toolkit message). Where a platform is chosen, the
+# toolkit decides, and that line does not appear.
 #   no_display.sh <qorvanel binary>
 set -uo pipefail
 binary=$1
@@ -44,14 +45,30 @@ check() {
     fi
 }
 
+# A display number no X server holds here (no socket, no lock file).
+free=
+for number in $(seq 400 499); do
+    if [[ ! -e /tmp/.X11-unix/X$number && ! -e /tmp/.X$number-lock ]]; then
+        free=$number
+        break
+    fi
+done
+[[ -n $free ]] || { echo "FAIL: no free display number"; exit 1; }
+
 # No desktop: nothing set; set but empty; a Wayland session type without
-# its socket; an argument that is not Qt's platform choice.
+# its socket; an argument that is not Qt's platform choice; a DISPLAY that
+# names no server, written in each of the ways X clients read it, and in a
+# Wayland session.
 no_desktop=(
     "nothing set|--"
     "both empty|DISPLAY= WAYLAND_DISPLAY= --"
     "a wayland session without its socket|XDG_SESSION_TYPE=wayland --"
     "an empty platform|QT_QPA_PLATFORM= --"
     "an argument that chooses nothing|-- --ayuda"
+    "a display no server holds|DISPLAY=:$free --"
+    "a screen of a display no server holds|DISPLAY=:$free.0 --"
+    "a local socket no server holds|DISPLAY=unix:$free --"
+    "a wayland session whose display no server holds|XDG_SESSION_TYPE=wayland DISPLAY=:$free --"
 )
 for case in "${no_desktop[@]}"; do
     what=${case%%|*}
@@ -75,6 +92,7 @@ chosen=(
     "the variable|QT_QPA_PLATFORM=no-such-platform --"
     "the argument|-- -platform no-such-platform"
     "the argument with two dashes|-- --platform no-such-platform"
+    "the variable, with a display no server holds|DISPLAY=:$free QT_QPA_PLATFORM=no-such-platform --"
 )
 for case in "${chosen[@]}"; do
     what=${case%%|*}

@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 
+#include "tests/support/answer_key.h"
 #include "tests/support/harness.h"
 
 using namespace qorvanel;
@@ -14,6 +15,22 @@ QAccessibleInterface *accessible(Harness &h, const QString &screen, const QStrin
 {
     QWidget *w = h.widget(screen, control);
     return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+}
+
+QAccessibleInterface *screenAccessible(Harness &h, const QString &screen)
+{
+    QWidget *w = h.host.window(screen);
+    return w ? QAccessible::queryAccessibleInterface(w) : nullptr;
+}
+
+// The names of everything under an accessible object.
+QStringList namesUnder(QAccessibleInterface *node)
+{
+    QStringList names;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (QAccessibleInterface *child = node->child(i))
+            names << child->text(QAccessible::Name) << namesUnder(child);
+    return names;
 }
 
 } // namespace
@@ -34,6 +51,8 @@ private slots:
         QTest::newRow("the text box by its question") << "Form3" << "numero" << int(QAccessible::EditableText)
                                                       << "En esta serie ,¿cuál es el número siguiente? 3, 9 ,15 , 21.....";
         QTest::newRow("the age box") << "Form91" << "tezlo" << int(QAccessible::EditableText) << "TU EDAD en meses";
+        QTest::newRow("a sample's box by its question") << "ejemplo2" << "numero" << int(QAccessible::EditableText)
+                                                       << "En esta serie ,¿cuál es el número siguiente? 2, 4 , 6 , 8.....";
         QTest::newRow("the main picture is a graphic") << "MENTAL" << "Picture1" << int(QAccessible::Graphic) << "";
     }
     void namesAndRoles()
@@ -48,6 +67,81 @@ private slots:
         QVERIFY(a);
         QCOMPARE(int(a->role()), role);
         QCOMPARE(a->text(QAccessible::Name), name);
+    }
+
+    void screensReadAsDialogsByTheirTitles_data()
+    {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("the main screen") << "MENTAL" << "TALVEREX";
+        QTest::newRow("a question") << "Form1" << "PREGUNTA 1";
+        QTest::newRow("the age entry") << "Form91" << "QORVANEL";
+        QTest::newRow("the information") << "noticias" << "INFORMACIÓN";
+        QTest::newRow("a sample") << "EJEMPLO1" << "EJEMPLO1";
+    }
+    void screensReadAsDialogsByTheirTitles()
+    {
+        // A dialog: a screen reader says its title and its sentences when
+        // it comes, not only its title as for a frame.
+        QFETCH(QString, screen);
+        QFETCH(QString, title);
+        Harness h;
+        QVERIFY(h.host.ShowScreen(screen));
+        QAccessibleInterface *a = screenAccessible(h, screen);
+        QVERIFY(a);
+        QCOMPARE(int(a->role()), int(QAccessible::Dialog));
+        QCOMPARE(a->text(QAccessible::Name), title);
+    }
+
+    void eachScreenInTheOneWindowIsAnObjectOfItsOwn()
+    {
+        // Along the chain the next question moves into the answered one's
+        // window. To a screen reader it is a new window: a new object, under
+        // which its controls are found and up to which they lead, while the
+        // answered question's object is gone with it.
+        Harness h;
+        h.host.ShowScreen("MENTAL");
+        h.click("MENTAL", "Command1");
+        QWidget *window = h.host.window("Form1");
+        QAccessibleInterface *first = screenAccessible(h, "Form1");
+        QVERIFY(first);
+        const QAccessible::Id firstId = QAccessible::uniqueId(first);
+        QVERIFY(namesUnder(first).contains(QStringLiteral("leer")));
+        h.answer(1, true);
+        QCOMPARE(h.host.window("Form2"), window);
+        QVERIFY(!QAccessible::accessibleInterface(firstId));
+        QAccessibleInterface *second = screenAccessible(h, "Form2");
+        QVERIFY(second && QAccessible::uniqueId(second) != firstId);
+        QCOMPARE(int(second->role()), int(QAccessible::Dialog));
+        QCOMPARE(second->text(QAccessible::Name), QStringLiteral("PREGUNTA 2"));
+        QVERIFY(second->state().active == window->isActiveWindow());
+        const QStringList names = namesUnder(second);
+        QVERIFY(names.contains(QStringLiteral("alegre")));
+        QVERIFY(!names.contains(QStringLiteral("leer")));
+        QAccessibleInterface *up = accessible(h, "Form2", keyRow(2).counted);
+        while (up && up != second)
+            up = up->parent();
+        QCOMPARE(up, second);
+    }
+
+    void captionsReadWithTheirValues()
+    {
+        // Beside its caption a value is a single word, which a screen reader
+        // passes over in a dialog's text: the caption reads with it.
+        Harness h;
+        h.host.ShowScreen("MENTAL");
+        h.host.ShowScreen("Form91");
+        h.test().CorrectAnswers = 45;
+        QTest::keyClicks(h.widget("Form91", "tezlo"), "186");
+        h.click("Form91", "Command1");
+        QCOMPARE(accessible(h, "Form92", "Label2")->text(QAccessible::Name),
+                 QStringLiteral("NUMERO DE RESPUESTAS ACERTADAS 45"));
+        QCOMPARE(accessible(h, "Form92", "Label1")->text(QAccessible::Name), QStringLiteral("TU TALVEREX ES : 99"));
+        QCOMPARE(accessible(h, "Form92", "Label3")->text(QAccessible::Name),
+                 QStringLiteral("PORCETAJE DE RESPUESTAS CORRECTAS 50% 50%"));
+        // A caption that introduces nothing reads as it stands.
+        QCOMPARE(accessible(h, "Form92", "Label4")->text(QAccessible::Name),
+                 QStringLiteral("Distribución de TVX  que encontramos en la población general"));
     }
 
     void figuresAreDescribedWithoutTheAnswer()

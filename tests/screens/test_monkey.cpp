@@ -254,10 +254,10 @@ public:
             if (window->windowFlags().testFlag(Qt::WindowDoesNotAcceptFocus))
                 break;
             if (e.kind == Kind::Activate)
-                m_h->host.facts().personPressed(true);
+                m_h->press(window);
             window->activateWindow();
             if (e.kind == Kind::Activate)
-                m_h->host.facts().personReleased();
+                m_h->release();
             break;
         case Kind::Minimise:
             window->showMinimized();

@@ -6,6 +6,7 @@
 
 #include "components/picture_box.h"
 #include "components/waiting_list.h"
+#include "screens/desk_adapter.h"
 #include "screens/window_facts.h"
 #include "tests/support/answer_key.h"
 #include "tests/support/harness.h"
@@ -44,6 +45,66 @@ void start(Harness &h)
 class TestQuestionScreens : public QObject {
     Q_OBJECT
 private slots:
+    void noWaitingQuestionCoversTheClockOrSalirAndTheListIsInOrder()
+    {
+        // Twenty skipped, then some taken back out of order: the clock and
+        // "SALIR" stay free of every question, and the list reads by number.
+        Harness h;
+        start(h);
+        for (int n = 1; n <= 20; ++n)
+            skip(h, n);
+        for (int n : {7, 3, 15})
+            QVERIFY(h.host.bringForward(QStringLiteral("Form%1").arg(n)));
+        h.settle();
+        QWidget *main = h.host.window("MENTAL");
+        for (const char *name : {"LedDisplay1", "LedDisplay2", "Command4"}) {
+            QWidget *c = h.widget("MENTAL", QString::fromLatin1(name));
+            const QRect kept(c->mapToGlobal(QPoint(0, 0)), c->size());
+            for (const QString &screen : h.host.loadedScreens())
+                if (QWidget *w = h.host.window(screen); w != main && w->isVisible())
+                    QVERIFY2(!w->frameGeometry().intersects(kept), qPrintable(screen + " covers " + name));
+        }
+        QStringList expected;
+        for (int n = 1; n <= 21; ++n)
+            if (n != 15)
+                expected << QStringLiteral("Form%1").arg(n);
+        QCOMPARE(h.host.waitingList()->screens(), expected);
+        int previous = -1;
+        for (const QString &screen : expected) {
+            const int y = h.host.waitingList()->entry(screen)->mapTo(h.host.waitingList(), QPoint(0, 0)).y();
+            QVERIFY2(y > previous, qPrintable(screen + " stands above the entry before it"));
+            previous = y;
+        }
+    }
+
+    void aDoubleClickOnAListEntryBringsThatQuestionOnly()
+    {
+        Harness h;
+        start(h);
+        for (int n = 1; n <= 3; ++n)
+            skip(h, n);
+        WaitingList *list = h.host.waitingList();
+        QWidget *entry = list->entry("Form1");
+        const QPoint at = entry->rect().center();
+        const QPoint inList = entry->mapTo(list, at);
+        // A person's double click: press, release, the second press comes
+        // as a double click, release; the first click takes the entry away
+        // and the next one moves up under the pointer.
+        QTest::mousePress(entry, Qt::LeftButton, {}, at);
+        QTest::mouseRelease(entry, Qt::LeftButton, {}, at);
+        h.settle();
+        QWidget *under = list->childAt(inList);
+        QVERIFY(under);
+        QCOMPARE(under, list->entry("Form2"));
+        const QPoint local = under->mapFrom(list, inList);
+        QMouseEvent second(QEvent::MouseButtonDblClick, local, under->mapToGlobal(local), Qt::LeftButton, Qt::LeftButton, {});
+        QCoreApplication::sendEvent(under, &second);
+        QTest::mouseRelease(under, Qt::LeftButton, {}, local);
+        h.settle();
+        QCOMPARE(h.host.desk().front(), QStringLiteral("Form1"));
+        QCOMPARE(list->screens(), QStringList({"Form2", "Form3", "Form4"}));
+    }
+
     void wholeRuns_data()
     {
         QTest::addColumn<bool>("right");
@@ -266,8 +327,8 @@ private slots:
         QWidget *second = h.host.window("Form2");
         const QPoint home = second->pos();
         const QPoint shelf = first->pos();
-        // The person's press: on the frame's minimise control, or a key.
-        h.host.facts().personPressed(true);
+        // The person's press: on the frame's minimise control.
+        h.press(second);
         if (handedOnFirst) {
             first->activateWindow();
             h.settle();
@@ -275,7 +336,7 @@ private slots:
         second->showMinimized();
         if (!handedOnFirst)
             first->activateWindow();
-        h.host.facts().personReleased();
+        h.release();
         h.settle();
         QTRY_VERIFY(!second->isMinimized());
         h.settle();
@@ -296,11 +357,11 @@ private slots:
         const QPoint shelf = first->pos();
         // Held by its title and moved: it stays under the mouse while the
         // button is down, and goes back when it comes up.
-        h.host.facts().personPressed(true);
+        h.press(first);
         first->move(shelf + QPoint(200, 150));
         h.settle();
         QCOMPARE(first->pos(), shelf + QPoint(200, 150));
-        h.host.facts().personReleased();
+        h.release();
         h.settle();
         QCOMPARE(first->pos(), shelf);
     }
@@ -330,9 +391,9 @@ private slots:
 
         // The same activation after a person's press (a click on question
         // 1's title) brings question 1 forward, and question 2 to the shelf.
-        h.host.facts().personPressed(true);
+        h.press(first);
         first->activateWindow();
-        h.host.facts().personReleased();
+        h.release();
         QVERIFY(QTest::qWaitForWindowActive(first));
         QTRY_COMPARE(first->pos(), home);
         QCOMPARE(second->pos(), shelf);

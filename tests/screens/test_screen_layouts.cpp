@@ -50,6 +50,26 @@ QStringList readingOrder(const ScreenDefinition &s, const QStringList &names)
 class TestScreenLayouts : public QObject {
     Q_OBJECT
 private slots:
+    void labelsReadWithValuesOnTheirScreen_data() { everyTextFitsItsRectangle_data(); }
+    void labelsReadWithValuesOnTheirScreen()
+    {
+        // What a label reads with is a value shown on its own screen: a
+        // misspelt name would leave the value unsaid.
+        QFETCH(QString, screen);
+        const ScreenDefinition s = *screenDefinition(screen);
+        forEachControl(s.controls, [&](const ControlDefinition &c) {
+            for (const QString &name : c.readWith) {
+                const QString where = screen + QLatin1Char('/') + c.name + QStringLiteral(" reads with ") + name;
+                QVERIFY2(c.kind == ControlKind::Label, qPrintable(where));
+                const ControlDefinition *value = findControl(s, name);
+                QVERIFY2(value, qPrintable(where));
+                QVERIFY2(value->kind == ControlKind::LedDisplay || value->kind == ControlKind::NiftoMeter
+                             || value->kind == ControlKind::PictureBox,
+                         qPrintable(where));
+            }
+        });
+    }
+
     void everyTextFitsItsRectangle_data()
     {
         QTest::addColumn<QString>("screen");

@@ -1,5 +1,7 @@
 #include "tests/support/harness.h"
 
+#include "screens/window_facts.h"
+
 #include <QApplication>
 #include <QLineEdit>
 #include <QWindow>
@@ -78,8 +80,9 @@ Harness::Harness(ScreenCatalog catalog) : host(std::move(catalog), program)
     program.attach(host);
     host.setQuitOnEnd(false);
     host.setRealTime(false);
-    // A test brings windows forward at once, faster than any person.
-
+    // The title bars a window manager would draw (openbox's), as its
+    // frame facts would say.
+    host.facts().assumeTitleHeight(20);
 }
 
 QWidget *Harness::widget(const QString &screen, const QString &control) const
@@ -88,6 +91,16 @@ QWidget *Harness::widget(const QString &screen, const QString &control) const
     if (!w)
         qWarning("no control %s on %s", qPrintable(control), qPrintable(screen));
     return w;
+}
+
+void Harness::press(QWidget *window)
+{
+    host.facts().person(desk::Press{window->frameGeometry().topLeft() + QPoint(10, 2)});
+}
+
+void Harness::release()
+{
+    host.facts().person(desk::Release{});
 }
 
 void Harness::settle()

@@ -53,6 +53,11 @@ public:
     void clickBackground(const QString &screen, QPoint at = {5, 5});
     void type(const QString &screen, const QString &control, const QString &text);
     void settle();
+    // The person's press on a window's title bar (where the manager draws
+    // it: the top left of the frame), and the button's release, as the
+    // X server would report them.
+    void press(QWidget *window);
+    void release();
 
     bool isShown(const QString &screen) const;
 

@@ -4,7 +4,7 @@
 #include <QtTest>
 
 #include "screens/application_setup.h"
-#include "screens/window_arrangement.h"
+#include "desk/arrangement.h"
 #include "tests/support/harness.h"
 
 using namespace qorvanel;
@@ -218,4 +218,4 @@ private slots:
 };
 
 QORVANEL_APPLESS_TEST_MAIN(TestWindowArrangement)
-#include "test_window_arrangement.moc"
+#include "test_arrangement.moc"

@@ -1,4 +1,4 @@
-#include "screens/window_arrangement.h"
+#include "desk/arrangement.h"
 
 #include <algorithm>
 
@@ -35,6 +35,8 @@ QList<QPoint> shelfPlaces(const DesktopRoom &room, QSize window, int titleHeight
             && std::none_of(room.keepFree.begin(), room.keepFree.end(), [&](const QRect &r) { return body.intersects(r); });
     };
     QList<QPoint> places;
+    if (titleHeight <= 0)
+        return places; // no title bars to click: the list is the only way back
     for (int x = firstColumn; x >= area.left(); x -= TitleGrip)
         for (int y = area.top() + ShelfTop; y + window.height() <= area.bottom() + 1; y += titleHeight)
             if (fits({x, y}))
@@ -69,7 +71,7 @@ Arrangement arrangeWindows(const DesktopRoom &desktop, const QList<ArrangedWindo
     const QPoint frontPosition = clampedTo(desktop.area, inFront.home, inFront.frame);
     const QRect frontFrame(frontPosition, inFront.frame);
     QSize largest;
-    int titleHeight = 1;
+    int titleHeight = 0;
     for (const ArrangedWindow &w : windows) {
         if (w.name != inFront.name) {
             largest = largest.expandedTo(w.frame);
@@ -88,7 +90,9 @@ Arrangement arrangeWindows(const DesktopRoom &desktop, const QList<ArrangedWindo
     for (const ArrangedWindow &w : windows) {
         if (w.name == inFront.name)
             continue;
-        const bool keeps = w.shelfSlot >= 0 && !taken.contains(w.shelfSlot);
+        // A place behind the shelf is no place to keep: a window there
+        // takes a place on the shelf as soon as one is free.
+        const bool keeps = w.shelfSlot >= 0 && w.shelfSlot < room && !taken.contains(w.shelfSlot);
         waiting.append({keeps ? w.shelfSlot : -1, &w});
         if (keeps)
             taken << w.shelfSlot;
