@@ -105,22 +105,23 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command1", "viernes"}, {"Command4", "miércoles"}, {"Command2", "semana"}, {"Command3", "sábado"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form11", .level = 8.5},
-    // The sparrow, the dove and the eagle are birds; the bat is a mammal that flies. All four fly, so flying
-    // does not single one out; the bat is the lure for a child who goes by wings. Target 9.4: a class learnt at
-    // school, not the look; ~6 s.
+    // Avaro, mezquino and tacaño all mean stingy; generoso is their opposite. The odd one is found by knowing
+    // two of the three rarer words as well as tacaño: a child who knows only tacaño and generoso can still
+    // guess, which keeps it easy. Target 9.4: everyday words of character; ~8 s.
     {.number = 11, .screenName = "Form11", .caption = "PREGUNTA 11",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
      .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
-     .options = {{"Command3", "gorrión"}, {"Command4", "murciélago"}, {"Command1", "paloma"}, {"Command2", "águila"}},
+     .options = {{"Command3", "avaro"}, {"Command4", "generoso"}, {"Command1", "mezquino"}, {"Command2", "tacaño"}},
      .countedOption = "Command4",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form12", .level = 9.5},
-    // The opposite of escaso (scarce) is abundante. Lures: poco and raro (near-synonyms, for a child who takes
-    // 'contrario' loosely), caro (what is scarce is often dear), pequeño (little in size). Target 9.6: a word
-    // a 9-10-year-old has met, with its own synonyms as lures. Level about 9.8; adult 6 s.
+    // Obsoleto is what has fallen out of use because something newer replaced it; its opposite is moderno.
+    // Lures: antiguo (a near-synonym, for one who takes 'contrario' loosely), roto (what is obsolete is often
+    // thrown away as if broken), caro and pesado (the look of old machines). Target 9.6: a word adults meet
+    // every day in talk of machines and rules; ~8 s.
     {.number = 12, .screenName = "Form12", .caption = "PREGUNTA 12",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"¿Qué palabra significa lo contrario de ESCASO?"},
-     .options = {{"Command1", "poco"}, {"Command2", "raro"}, {"Command4", "caro"}, {"Command3", "abundante"}, {"Command5", "pequeño"}},
+     .prompt = {"¿Qué palabra significa lo contrario de OBSOLETO?"},
+     .options = {{"Command1", "antiguo"}, {"Command2", "roto"}, {"Command4", "caro"}, {"Command3", "moderno"}, {"Command5", "pesado"}},
      .countedOption = "Command3",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form13", .level = 8.5},
     // Ruler, thermometer and scales measure something (length, temperature, weight); the magnifying glass only
@@ -149,13 +150,13 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command1", "Toby es un perro grande."}, {"Command2", "Todos los perros negros son de Luis."}, {"Command3", "Toby es negro."}},
      .countedOption = "Command3",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form16", .level = 8.5},
-    // A clock measures time; a thermometer measures temperature. Lures: grados (the unit, as hours are for a
-    // clock), fiebre (what it is used for at home), calor (only one end of what it measures). Target 10.3: the
-    // magnitude has to be told from its unit and its uses. Level about 10.3; adult 8 s.
+    // Inminente is what is about to happen. Lures: muy importante (eminente, the word it is taken for),
+    // imposible de evitar (inevitable, the other word it is taken for) and muy lejano (its opposite in time).
+    // Target 10.3: a word of the news, with the two words it is mixed up with as lures; ~10 s.
     {.number = 16, .screenName = "Form16", .caption = "PREGUNTA 16",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"RELOJ es a TIEMPO como TERMÓMETRO es a..."},
-     .options = {{"Command3", "fiebre"}, {"Command4", "grados"}, {"Command2", "calor"}, {"Command1", "temperatura"}},
+     .prompt = {"¿Qué significa INMINENTE?"},
+     .options = {{"Command3", "muy importante"}, {"Command4", "imposible de evitar"}, {"Command2", "muy lejano"}, {"Command1", "a punto de ocurrir"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form17", .level = 11},
     // Three pencils for 9 coins is 3 coins a pencil, so five cost 15. The traps are 11 (9 + 2, adding the
@@ -171,22 +172,23 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Cuál es el número siguiente de esta serie?  12, 25, 38, 51, 64, ...  Escribe solo el número."},
      .answerLiteral = "77 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form19", .level = 9.75},
-    // Every mountain has a top. Snow, trees and a river are usual on mountains but many lack them; nieve is the
-    // strong lure for those who take the picture-book mountain for the necessary. Target 10.8: easier words
-    // than row 51, same rule. Level about 10.6; adult 6 s.
+    // A debt is always owed to someone: the creditor (acreedor). Interest, a bank and a written contract are
+    // usual but not always there (a debt between friends has none of them); intereses and banco are the lures
+    // for those who take a bank loan for every debt. Target 10.8: the rule of row 4, with the words of
+    // household money. ~8 s.
     {.number = 19, .screenName = "Form19", .caption = "PREGUNTA 19",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"Una montaña siempre tiene"},
-     .options = {{"Command3", "nieve"}, {"Command4", "árboles"}, {"Command1", "cima"}, {"Command2", "río"}},
+     .prompt = {"Una deuda siempre tiene"},
+     .options = {{"Command3", "intereses"}, {"Command4", "banco"}, {"Command1", "acreedor"}, {"Command2", "contrato"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form20", .level = 9.5},
-    // The astronomer studies stars and planets scientifically. Lures: astrólogo (the look-alike word, who reads
-    // fortunes in the stars), astronauta (travels to space), meteorólogo (studies the weather). Target 11.0:
-    // telling astrónomo from astrólogo. Level about 11.3; adult 10 s.
+    // The one who lives in a rented home is the inquilino. Lures: propietario (the one who lets it), huésped
+    // (who stays for a while in someone else's home, paying or not) and vecino (who lives next door). Target
+    // 11.0: a word of renting a home; ~8 s.
     {.number = 20, .screenName = "Form20", .caption = "PREGUNTA 20",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"¿Cómo se llama a la persona que estudia científicamente las estrellas y los planetas?"},
-     .options = {{"Command2", "astronauta"}, {"Command3", "astrólogo"}, {"Command1", "meteorólogo"}, {"Command4", "astrónomo"}},
+     .prompt = {"¿Cómo se llama a la persona que vive en una casa alquilada?"},
+     .options = {{"Command2", "propietario"}, {"Command3", "huésped"}, {"Command1", "vecino"}, {"Command4", "inquilino"}},
      .countedOption = "Command4",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 11.25},
     // 16, 25, 36 and 49 are squares (4 x 4, 5 x 5, 6 x 6, 7 x 7); 30 is not. Lures: 49 (the largest, far from the
@@ -215,16 +217,14 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué letra sigue en esta serie?  A,\u00A0C,\u00A0D,\u00A0F,\u00A0G,\u00A0I,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "J ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form24", .level = 12.3},
-    // Silver weddings are the 25th anniversary and golden ones the 50th: the couple married 50 years ago and had
-    // their silver weddings 25 years later, 25 years ago. Counted twice: 50 - 25, or from the silver weddings to
-    // the golden ones, 25 more years. The traps are 50 (the golden weddings' own years) and 10, 15 or 40 (another
-    // anniversary taken for the silver one). It replaces a sum of ages in parts, school arithmetic that
-    // 14-year-olds solve as often as adults: this one leans on what adults know of family life. Target 11.7;
-    // adult 15 s.
+    // Silver weddings are the 25th anniversary and golden ones the 50th: 25 years lie between them, and 17 of
+    // them have passed, so 8 are left. The traps are 33 (50 - 17, the silver weddings taken as the wedding) and
+    // 25 (the years between the two). It leans on what adults know of family life, where a sum of ages in
+    // parts was school arithmetic. Target 11.7; ~15 s.
     {.number = 24, .screenName = "Form24", .caption = "PREGUNTA 24",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Unos abuelos celebran hoy sus bodas de oro. ¿Cuántos años hace que celebraron sus bodas de plata? Escribe solo el número."},
-     .answerLiteral = "25", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
+     .prompt = {"Unos abuelos celebraron sus bodas de plata hace 17\u00A0años. ¿Cuántos años les faltan para celebrar sus bodas de oro? Escribe solo el número."},
+     .answerLiteral = "8 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form25", .level = 12},
     // The steps alternate +1 and +2: A B D E G, so next is G + 1 = H. Read as 'one letter in three left out'
     // (C and F), it is H again. Lure: I (G + 2, as if +2 each time). Target 11.9: alternating steps; ~15 s.
@@ -247,12 +247,12 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command4",
      .figure = Asset::Figure27,
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form28", .level = 13.85},
-    // SI HOY ES LUNES PASADO MAÑANA SERÁ JUEVES: false (it will be Wednesday). The other readings are false too
-    // (today Thursday gives Saturday; day after tomorrow Monday means today is Saturday). Target 12.4: eight
-    // words to order and one step of day counting. Level about 12.2; adult 20 s.
+    // LA SUEGRA ES LA HERMANA DEL MARIDO: false, the husband's sister is the sister-in-law (cuñada); the
+    // mother-in-law is his mother. Read the other way round (the husband's sister is the mother-in-law) it is
+    // false as well. Target 12.4: eight words to order and a word of the family by marriage. ~15 s.
     {.number = 28, .screenName = "Form28", .caption = "PREGUNTA 28",
      .kind = QuestionKind::TrueFalse, .layout = QuestionLayout::TrueFalse,
-     .prompt = {TrueFalseInstruction, "JUEVES MAÑANA ES SI LUNES SERÁ HOY PASADO"},
+     .prompt = {TrueFalseInstruction, "MARIDO LA SUEGRA ES HERMANA LA DEL"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form29", .level = 13.5},
@@ -268,20 +268,19 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En una fila de niños, Ana tiene delante tantos niños como detrás. Luis está detrás de Ana, con un solo niño entre los dos, y tiene delante el triple de niños que detrás. ¿Cuántos niños hay en la fila? Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form30", .level = 18},
-    // C-U-E-R-D-A in alphabetical order is A C D E R U; the third is D. Lures: E (third letter of the word as
-    // written), C (second in order). Target 12.8: six letters to sort and hold in mind. Level about 12.6;
-    // adult 20 s.
+    // In Roman numerals D is 500 (I 1, V 5, X 10, L 50, C 100, D 500, M 1000). The lures are C and M, the
+    // neighbours people remember better. Target 12.8: a letter of the numerals that centuries and chapters are
+    // written in, the one least often seen. ~10 s.
     {.number = 30, .screenName = "Form30", .caption = "PREGUNTA 30",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Si ordenas alfabéticamente las letras de la palabra CUERDA, ¿qué letra queda en el tercer lugar? Escribe solo la letra."},
+     .prompt = {"En los números romanos, ¿qué letra vale 500? Escribe solo la letra."},
      .answerLiteral = "D ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form31", .level = 11.25},
-    // UN DÍA TIENE MÁS DE MIL MINUTOS: true, 24 x 60 = 1440; only one sentence can be formed. Target 12.9: the
-    // truth needs a product to be estimated, and "a thousand minutes" sounds like a lot, which pulls to FALSA.
-    // Level about 12.8; adult 15 s.
+    // EL IVA ES UN IMPUESTO: true, the value-added tax on what is bought; "un impuesto es el IVA" says the same.
+    // Target 12.9: five words to order and a word of every bill and receipt. ~10 s.
     {.number = 31, .screenName = "Form31", .caption = "PREGUNTA 31",
      .kind = QuestionKind::TrueFalse, .layout = QuestionLayout::TrueFalse,
-     .prompt = {TrueFalseInstruction, "MINUTOS MIL DÍA MÁS UN TIENE DE"},
+     .prompt = {TrueFalseInstruction, "IMPUESTO UN IVA ES EL"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form32", .level = 12.25},
@@ -297,15 +296,13 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command3",
      .figure = Asset::Figure33,
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form34", .level = 14.5},
-    // A quarterly bill comes every three months, 12 / 3 = 4 a year; a bimonthly one every two months, 12 / 2 = 6:
-    // 10. Counted by the months: January, April, July, October, and January, March, May, July, September,
-    // November. The trap is 28 ('bimestral' taken for twice a month, 'bimensual'); 5 (3 + 2, the months between
-    // bills read as counts) and 16 (a bimonthly bill read as twice a year) are the slips. It replaces two interleaved
-    // series, a school exercise; the words are those of the bills a household pays. Target 13.5; about 25 s.
+    // A decenio is ten years, a lustro five and a bienio two: 17. The traps are 16 (a lustro taken for four
+    // years), 12 and 15 (one of the three left out).
+    // Target 13.5: three words of spans of time that adults read in the news and at work; ~15 s.
     {.number = 34, .screenName = "Form34", .caption = "PREGUNTA 34",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Pago los gastos de comunidad con un recibo trimestral y el agua con un recibo bimestral. ¿Cuántos recibos pago al año entre los dos? Escribe solo el número."},
-     .answerLiteral = "10", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
+     .prompt = {"¿Cuántos años suman en total un decenio, un lustro y un bienio? Escribe solo el número."},
+     .answerLiteral = "17", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form35", .level = 12.5},
     // The steps grow by one: C D (+1) F (+2) I (+3), so next is I + 4 = M. Lures: L (+3 again), K (+2, the
     // steps read as 1, 2, 1, 2). M is below Ñ. Target 13.7: a growing step on letters, counted in the head.
@@ -332,27 +329,24 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Unos amigos compran juntos un regalo. Si cada uno aporta 7\u00A0monedas, faltan 5\u00A0monedas para pagarlo; si cada uno aporta 9\u00A0monedas, sobran 7\u00A0monedas. ¿Cuántos amigos son? Escribe solo el número."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form38", .level = 16.5},
-    // Perentorio: urgent, pressing, also final and decisive ('un plazo perentorio', 'una necesidad perentoria'),
-    // so urgente. Perpetuo draws by its first letters (per-, as if lasting), pasajero is nearly its opposite in
-    // time, dudoso its opposite as 'decisive'. It replaces turns on the compass, a school exercise; this is a
-    // word of letters, deadlines and official notices. Target 14.2; adult 10 s.
+    // Facing west, a half turn leaves you facing east; from east, 45 degrees to the left is north-east. Lures:
+    // sudeste (turning right), sudoeste (no half turn), noroeste (no half turn and turning right). Target 14.2:
+    // two turns to follow in the mind. Level about 14.0; adult 25 s.
     {.number = 38, .screenName = "Form38", .caption = "PREGUNTA 38",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"¿Qué palabra significa lo mismo que PERENTORIO?"},
-     .options = {{"Command2", "perpetuo"}, {"Command3", "dudoso"}, {"Command4", "urgente"}, {"Command1", "pasajero"}},
+     .prompt = {"Miras hacia el oeste. Das media vuelta y después giras 45\u00A0grados a la izquierda. ¿Hacia dónde miras ahora?"},
+     .options = {{"Command2", "sudeste"}, {"Command3", "sudoeste"}, {"Command4", "nordeste"}, {"Command1", "noroeste"}},
      .countedOption = "Command4",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form39",
      .defaultOption = "Command4", .level = 14},
-    // A lustro is five years and a trienio three (also the rise in pay for every three years at work): two
-    // lustros and a half are 12 and a half years, and the trienios complete by then end at 3, 6, 9 and 12: 4.
-    // Counted the other way, 12,5 / 3 = 4 and a sixth, so 4 whole ones. The traps are 3 (a lustro taken for four
-    // years: 10 / 3) and 5 (rounding up, or a lustro of six years); 8 takes a trienio for a year and a half. It
-    // replaces a series with an intruder among powers of two, school arithmetic; this one asks for the words of
-    // working life. Target about 17; ~30 s.
+    // Two decades and a bienio are 22 years; a trienio is three years (also the rise in pay for every three
+    // years at work), and the trienios complete by then end at 3, 6, ... 21: 7. Counted the other way, 22 / 3 =
+    // 7 and a third, so 7 whole ones. The traps are 8 (rounding up), 6 (the bienio left out: 20 / 3) and 11 (a
+    // trienio read as two years). Target about 17; ~30 s.
     {.number = 39, .screenName = "Form39", .caption = "PREGUNTA 39",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Cuántos trienios completos ha cumplido en su empresa quien lleva en ella dos lustros y medio? Escribe solo el número."},
-     .answerLiteral = "4 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
+     .prompt = {"¿Cuántos trienios completos ha cumplido en su empresa quien lleva en ella dos décadas y un bienio? Escribe solo el número."},
+     .answerLiteral = "7 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form40", .level = 15.5},
     // Efímero means short-lived, i.e. pasajero. Eterno is its opposite; sencillo (simple) and enorme (huge)
     // are unrelated.
@@ -378,15 +372,13 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué número falta en esta serie?  2,\u00A07,\u00A0__,\u00A016,\u00A025,\u00A041.  Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form43", .level = 14.75},
-    // Silence, darkness and stillness are absences (of sound, of light, of movement); heat is a presence (its
-    // absence is cold). Each word comes from a realm of its own, so no two pair up against the others (the
-    // earlier silencio, oscuridad, ruido, sombra split two about sound and two about light); two are masculine
-    // and two feminine, and no letter, length or ending singles one out. Target 15.1: an abstract property of
-    // what each word names. Its level is the fresh panel's median.
+    // Locuaz, parlanchín and charlatán all name one who talks a lot; taciturno names one who hardly speaks.
+    // Three of the four are rare words, so the odd one needs two of them known; charlatán also means a
+    // swindler, but the group of talkers stands either way. Target 15.1: words of a reader's vocabulary; ~12 s.
     {.number = 43, .screenName = "Form43", .caption = "PREGUNTA 43",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
      .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
-     .options = {{"Command2", "silencio"}, {"Command3", "oscuridad"}, {"Command1", "calor"}, {"Command4", "quietud"}},
+     .options = {{"Command2", "locuaz"}, {"Command3", "parlanchín"}, {"Command1", "taciturno"}, {"Command4", "charlatán"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form44", .level = 14.75},
     // Pages 14 to 40 both count: 40 - 14 + 1 = 27. The trap is 26 (the plain difference, which counts the
@@ -420,12 +412,13 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command4",
      .figure = Asset::Figure47,
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form48", .level = 14.25},
-    // Each machine makes 1 piece every 6 minutes, so in 36 minutes it makes 6, and 9 machines make 9 x 6 = 54.
-    // The traps are 36 (one piece a minute in all) and 9 (one piece per machine). Target 15.9: the rate per
-    // machine has to be seen behind three equal sixes. Level about 16.1; adult 40 s.
+    // Four machines make 6 pieces in 8 minutes: one machine makes 6 / 4 = 1,5 pieces in 8 minutes. Twelve
+    // machines are three times as many and 24 minutes three times as long: 6 x 3 x 3 = 54. The traps are 18
+    // (only one of the two factors), 36 (the minutes and machines added) and 72. Target 15.9: two
+    // proportions at once, neither of them a whole rate per machine; ~45 s.
     {.number = 48, .screenName = "Form48", .caption = "PREGUNTA 48",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Seis máquinas iguales hacen 6\u00A0piezas en 6\u00A0minutos. ¿Cuántas piezas harán 9\u00A0máquinas iguales en 36\u00A0minutos? Escribe solo el número."},
+     .prompt = {"Cuatro máquinas iguales hacen 6\u00A0piezas en 8\u00A0minutos. ¿Cuántas piezas harán 12\u00A0máquinas iguales en 24\u00A0minutos? Escribe solo el número."},
      .answerLiteral = "54", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form49", .level = 16},
     // A prologue opens a book; an overture opens an opera. Preludio is a near-synonym of obertura (the same
@@ -457,13 +450,12 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command4", "abogado"}, {"Command3", "testigos"}, {"Command5", "notario"}, {"Command2", "sello"}, {"Command1", "obligaciones"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form52", .level = 14},
-    // Each of the 45 pairs of teams meets twice, home and away: 10 x 9 = 90 matches. The traps are 180 (each
-    // team's 18 matches counted for both teams of a match), 45 (one match a pair) and 100 (a team against
-    // itself). It replaces six machines making pieces, which row 48 asks as well. Target 16.6: the double count
-    // to see; ~40 s. Its level is the fresh panel's median.
+    // A nonagenarian is a person in their nineties, from 90 to 99 years: at least 90. The traps are 9 and 19 (the
+    // word read as 'nine'), 60 or 70 (taken for sexagenario or septuagenario) and 100. Target 16.6: a word of
+    // the ages of life that adults read and children seldom hear; ~10 s.
     {.number = 52, .screenName = "Form52", .caption = "PREGUNTA 52",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"En una liga de 10\u00A0equipos, cada equipo juega dos partidos contra cada uno de los demás: uno como local y otro como visitante. ¿Cuántos partidos se juegan en total en la liga? Escribe solo el número."},
+     .prompt = {"¿Cuántos años como mínimo tiene una persona nonagenaria? Escribe solo el número."},
      .answerLiteral = "90", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form53", .level = 16.05},
     // Floor 1 to 3 is two flights in 30 s, 15 s a flight; 75 s is 5 flights, from floor 2 to floor 7. The traps
@@ -500,14 +492,15 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Voy a un pueblo a 45\u00A0km/h y vuelvo por el mismo camino a 90\u00A0km/h. ¿Cuál ha sido mi velocidad media, en km/h, en todo el viaje de ida y vuelta? Escribe solo el número."},
      .answerLiteral = "60", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form57", .level = 20},
-    // Two interleaved series: the odd places 2, 3, 5, 9, 17 grow by 1, 2, 4, 8; the even places 90, 89, 86, 77
-    // fall by 1, 3, 9, so next by 27: 77 - 27 = 50, the tenth term. The traps are 33 (the odd places' next, 17 + 16),
-    // 68 (the even places' steps read as growing by 2, 4, 6: 77 - 9) and 59 or 41 (a step of 18). Target 17.5: two
-    // rules, each a geometric run of differences, to find and keep apart; ~90 s.
+    // Two interleaved series: the odd places 242, 80, 26, 8 are each three times the next plus two (the
+    // differences 162, 54, 18 fall to a third each time, so next 6), and 8 - 6 = 2; the even places 2, 3, 5, 9
+    // grow by 1, 2, 4 and would go on to 17, but the ninth term is an odd place: 2. The traps are 17 (the even
+    // places' next), 0 or -10 (one series taken for a fixed step) and 4 (8 halved). Target 17.5: two rules, each
+    // a geometric run of differences, to find and keep apart; ~90 s.
     {.number = 57, .screenName = "Form57", .caption = "PREGUNTA 57",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Cuál es el número siguiente de esta serie? Escribe solo el número.                                 2,\u00A090,\u00A03,\u00A089,\u00A05,\u00A086,\u00A09,\u00A077,\u00A017,\u00A0..."},
-     .answerLiteral = "50", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
+     .prompt = {"¿Cuál es el número siguiente de esta serie? Escribe solo el número.                                 242,\u00A02,\u00A080,\u00A03,\u00A026,\u00A05,\u00A08,\u00A09,\u00A0..."},
+     .answerLiteral = "2 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form58",
      // Narrow enough that the run of blanks pushes the series onto a line of its own.
      .centredPrompt = true, .promptLeft = 720, .promptWidth = 2775, .level = 18.5},
@@ -610,16 +603,14 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "3190"}, {"Command4", "2442"}, {"Command5", "7546"}, {"Command1", "2343"}, {"Command3", "7456"}},
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "form68", .level = 20},
-    // In 1 to 416 the figure 1 is written 42 times as units (1, 11, ..., 411), 47 times as tens (10-19, 110-119,
-    // 210-219, 310-319: 40, and 410-416: 7) and 100 times as hundreds (100-199): 189. The traps are 142 or 147
-    // (the hundreds counted once a page, or the tens 410-416 forgotten), 89 (the hundreds left out) and 200
-    // (rounding the 416 to 400 and 2 in 10). Target 19.4: three places, each with a range to count without a
-    // miss; ~120 s. 'La página 111' keeps together by a no-break space.
+    // Pages 1-9 take 9 digits, 10-99 take 90 x 2 = 180, 100-416 are 317 pages x 3 = 951: 1140. Traps: 1248
+    // (416 x 3), 1137 (316 three-digit pages, the fencepost), 1143 (318). Target 19.4: three ranges, each with a
+    // count to get right. Level ~19.4; ~90 s. 'La página 25' keeps together by a no-break space.
     {.number = 68, .screenName = "form68", .caption = "PREGUNTA 68",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Se numeran todas las páginas de un libro, de la 1 a la 416. ¿Cuántas veces se escribe en total la cifra 1? (Por ejemplo, en la página\u00A0111 se escribe tres veces.) Escribe solo el número."},
-     .answerLiteral = "189 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form69", .level = 20.75},
+     .prompt = {"Para numerar todas las páginas de un libro, de la 1 a la 416, ¿cuántas cifras hay que escribir en total? (Por ejemplo, la página\u00A025 lleva dos cifras.) Escribe solo el número, sin puntos."},
+     .answerLiteral = "1140", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form69", .level = 18},
     // 'Procaz' means shameless, insolent: 'insolente'. Prolijo, próspero and precavido share its first
     // letters, perspicaz its ending; none is close in meaning. Target 19.6: a rare word, known to few adults,
     // among look-alikes; ~15 s.
@@ -662,16 +653,16 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form73",
      .promptName = "E", .level = 17.5},
-    // 36 km/h is 10 metres a second. From the moment the engine enters until the last carriage leaves, the
-    // front of the train runs the tunnel and then the train's own length: 400 + 200 = 600 metres, 60 seconds.
-    // Checked from the tail: it enters 200 metres after the engine, at 20 s, and runs 400 more, to 60 s. The
-    // traps are 40 (the tunnel alone), 20 (the train alone), 144 and 216 (km/h taken for metres a second in some
-    // step). It replaces counting rectangles on a board, a count almost no one finished in time: here a bright
-    // adult who sets out the two steps (the unit, then the length to run) solves it. Target 20.3; ~60 s.
+    // 72 km/h is 20 metres a second. From the moment the engine enters until the last carriage leaves, the
+    // front of the train runs the tunnel and then the train's own length: 400 + 200 = 600 metres, 30 seconds.
+    // Checked from the tail: it enters 200 metres after the engine, at 10 s, and runs 400 more, to 30 s. The
+    // traps are 20 (the tunnel alone), 10 (the train alone), 8 and 12 (km/h taken for metres a second in some
+    // step). A bright adult who sets out the two steps (the unit, then the length to run) solves it. Target
+    // 20.3; ~60 s.
     {.number = 73, .screenName = "Form73", .caption = "PREGUNTA 73",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un tren de 200\u00A0metros de largo va a 36\u00A0km/h y cruza un túnel de 400\u00A0metros. ¿Cuántos segundos pasan desde que la locomotora entra en el túnel hasta que el último vagón sale de él? Escribe solo el número."},
-     .answerLiteral = "60", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
+     .prompt = {"Un tren de 200\u00A0metros de largo va a 72\u00A0km/h y cruza un túnel de 400\u00A0metros. ¿Cuántos segundos pasan desde que la locomotora entra en el túnel hasta que el último vagón sale de él? Escribe solo el número."},
+     .answerLiteral = "30", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form74", .level = 18.5},
     // The word is read backwards and its letters then move three, two and one places (PRT: TRP, WTQ; SPQ: QPS,
     // TRT), so PPP is SRQ. Read forwards no shift fits (P goes to W, T to Q), no letter-for-letter code fits
@@ -731,16 +722,16 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Un remero sube un río a velocidad constante respecto al agua. Se le cae el sombrero, que flota, y tarda 10\u00A0minutos en notarlo; da la vuelta y lo alcanza. El agua avanza 1650\u00A0metros por hora. ¿A\u00A0cuántos metros de donde cayó lo alcanza? Escribe solo el número."},
      .answerLiteral = "550", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80", .level = 21.1},
-    // With figures a (tens) and b (units): 10a + b = 4(a + b) gives 6a = 3b, b = 2a, so the number is 12, 24, 36
-    // or 48; turned round it grows by 9(b - a) = 9a, and 9a = 27 gives a = 3: 36 (63 - 36 = 27, 4 x 9 = 36).
-    // Tried one by one, 21 - 12 = 9, 42 - 24 = 18, 63 - 36 = 27, 84 - 48 = 36: only 36. The traps are 63 (the
-    // number turned round) and 27. It replaces a count of people leaving a circle lap after lap, which almost no
-    // one finished in time; this one a bright adult solves by setting the two conditions out, or by trying the
-    // few numbers the first allows. Target 21.6; ~90 s.
+    // With figures a (tens) and b (units): turned round the number loses 9(a - b) = 27, so a - b = 3, and the two
+    // together make 11(a + b) = 55, so a + b = 5: a = 4, b = 1, 41 (41 - 14 = 27, 41 + 14 = 55). Tried one by
+    // one, the numbers that lose 27 turned round are 30, 41, 52, 63, 74, 85 and 96, and only 41 and 14 add up to
+    // 55 (30 and 3 make 33, 52 and 25 make 77). The trap is 14 (the number turned round); (55 + 27) / 2 also
+    // gives 41 at once, to one who sees the two numbers as a sum and a difference. A bright adult solves it
+    // by setting the two conditions out, or by trying the seven numbers the first allows. Target 21.6; ~90 s.
     {.number = 80, .screenName = "Form80", .caption = "PREGUNTA 80",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Un número de dos cifras es igual a cuatro veces la suma de sus cifras. Si se invierte el orden de sus cifras, el número que resulta es 27 mayor. ¿Cuál es el número? Escribe solo el número."},
-     .answerLiteral = "36", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
+     .prompt = {"Al invertir el orden de las dos cifras de un número se obtiene otro número 27\u00A0unidades menor, y entre los dos suman 55. ¿Cuál es el número? Escribe solo el número."},
+     .answerLiteral = "41", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81", .level = 20.5},
     // A number has exactly six divisors when it is p x p x p x p x p or p x p x q, p and q different primes. Up to
     // 100: 32; 4 times 3, 5, 7, 11, 13, 17, 19 or 23 (8 numbers); 9 times 2, 5, 7 or 11 (4); 25 times 2 or 3 (2);
@@ -763,16 +754,14 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En un año no bisiesto, el 25\u00A0de diciembre cae en jueves. ¿En qué mes de ese año cae el primer viernes\u00A013? Escribe solo el número del mes (enero es 1 y diciembre es 12)."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form83", .level = 19.3},
-    // With Ana a and Luis l years old: a - l years ago Ana was l and Luis 2l - a, so a = 2(2l - a), 3a = 4l; in
-    // a - l years Luis is a and Ana 2a - l, so 3a - l = 63. Then a = 28, l = 21: seven years ago Ana was 21 and
-    // Luis 14, half her age now; in seven years they are 35 and 28, 63 together. The traps are 21 (Luis's age),
-    // 14 and 35 (an age at one of the two moments). Target 22.1: two moments, each named through the other's age,
-    // to set as two equations; ~150 s.
+    // Luis is d years older; in d years he is 24 + 6 = 30 and the sum 24 + 18 = 42, so Luis 24, Ana 18, d = 6.
+    // Luis was 18 six years ago, when Ana was 12. The traps are 18 (Ana's age now), 24 and 6 (the gap). Target
+    // 22.1: two equations hidden in 'the age the other has now', then one more shift in time; ~100 s.
     {.number = 83, .screenName = "Form83", .caption = "PREGUNTA 83",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Ana es mayor que Luis. Hoy Ana tiene el doble de la edad que tenía Luis cuando Ana tenía la edad que Luis tiene ahora. Cuando Luis tenga la edad que Ana tiene ahora, sus edades sumarán 63\u00A0años. ¿Cuántos años tiene Ana? Escribe solo el número."},
-     .answerLiteral = "28", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 20.6},
+     .prompt = {"Cuando Ana tenga la edad que Luis tiene ahora, Luis tendrá 30\u00A0años. Hoy sus edades suman 42\u00A0años. ¿Cuántos años tenía Ana cuando Luis tenía la edad que ella tiene ahora? Escribe solo el número."},
+     .answerLiteral = "12", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 19},
     {.number = 84, .screenName = "Form84", .caption = "PREGUNTA 84",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},

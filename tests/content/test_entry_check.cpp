@@ -24,9 +24,9 @@ private slots:
         QTest::newRow("3: 270") << "Form3" << "270" << false;
         QTest::newRow("3: a blank, then 27") << "Form3" << " 27" << false;
         QTest::newRow("3: empty") << "Form3" << "" << false;
-        // "10", width 2: only two characters are compared
-        QTest::newRow("34: 10") << "Form34" << "10" << true;
-        QTest::newRow("34: 100") << "Form34" << "100" << true;
+        // "17", width 2: only two characters are compared
+        QTest::newRow("34: 17") << "Form34" << "17" << true;
+        QTest::newRow("34: 170") << "Form34" << "170" << true;
         QTest::newRow("34: 1") << "Form34" << "1" << false;
         // "J ", UpperCase
         QTest::newRow("23: j") << "Form23" << "j" << true;
@@ -50,7 +50,7 @@ private slots:
         QTest::newRow("82: 6 (Second, width 2)") << "Form82" << "6" << true;
         // Whatever is typed or pasted is fitted, never refused.
         QTest::newRow("3: a long paste") << "Form3" << QString("27") + QString(5000, 'x') << false;
-        QTest::newRow("34: a long paste that begins right") << "Form34" << QString("10") + QString(5000, '9') << true;
+        QTest::newRow("34: a long paste that begins right") << "Form34" << QString("17") + QString(5000, '9') << true;
         QTest::newRow("23: non-Latin letter") << "Form23" << "ж" << false;
         QTest::newRow("23: Greek iota does not pass for J") << "Form23" << "ι" << false;
         QTest::newRow("3: emoji") << "Form3" << "😀" << false;

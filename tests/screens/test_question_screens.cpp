@@ -417,7 +417,7 @@ private slots:
         QVERIFY(h.isShown("Form2") && !h.host.IsLoaded("Form3"));
     }
 
-    void enterOnForm38PressesUrgente()
+    void enterOnForm38PressesNordeste()
     {
         // Enter presses the screen's default button, the counted option;
         // a held Enter presses it once.
