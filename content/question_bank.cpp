@@ -247,12 +247,12 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command4",
      .figure = Asset::Figure27,
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form28", .level = 13.85},
-    // LA SUEGRA ES LA HERMANA DEL MARIDO: false, the husband's sister is the sister-in-law (cuñada); the
-    // mother-in-law is his mother. Read the other way round (the husband's sister is the mother-in-law) it is
-    // false as well. Target 12.4: eight words to order and a word of the family by marriage. ~15 s.
+    // UN MOROSO PAGA SIEMPRE A TIEMPO: false, a moroso is one who is late in paying what he owes; every order of
+    // the words ("un moroso siempre paga a tiempo", "a tiempo paga siempre un moroso") says the same. Target
+    // 12.4: six words to order and a word of money and debts. ~12 s.
     {.number = 28, .screenName = "Form28", .caption = "PREGUNTA 28",
      .kind = QuestionKind::TrueFalse, .layout = QuestionLayout::TrueFalse,
-     .prompt = {TrueFalseInstruction, "MARIDO LA SUEGRA ES HERMANA LA DEL"},
+     .prompt = {TrueFalseInstruction, "TIEMPO PAGA MOROSO A UN SIEMPRE"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form29", .level = 13.5},
@@ -276,11 +276,11 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En los números romanos, ¿qué letra vale 500? Escribe solo la letra."},
      .answerLiteral = "D ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form31", .level = 11.25},
-    // EL IVA ES UN IMPUESTO: true, the value-added tax on what is bought; "un impuesto es el IVA" says the same.
-    // Target 12.9: five words to order and a word of every bill and receipt. ~10 s.
+    // LA NUERA ES LA ESPOSA DEL HIJO: true, a son's wife is his parents' daughter-in-law; "la esposa del hijo es
+    // la nuera" says the same. Target 12.9: seven words to order and a word of the family by marriage. ~12 s.
     {.number = 31, .screenName = "Form31", .caption = "PREGUNTA 31",
      .kind = QuestionKind::TrueFalse, .layout = QuestionLayout::TrueFalse,
-     .prompt = {TrueFalseInstruction, "IMPUESTO UN IVA ES EL"},
+     .prompt = {TrueFalseInstruction, "HIJO NUERA ESPOSA LA DEL ES LA"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form32", .level = 12.25},
