@@ -15,12 +15,12 @@ QString figureDescription(Asset figure)
         return QStringLiteral(
             "Analogía de figuras: una flecha sin relleno que apunta hacia arriba, con un punto negro suelto en la "
             "esquina de arriba a la izquierda, es a una flecha negra que apunta hacia la derecha, con el punto en "
-            "la esquina de abajo a la izquierda, como una figura de cinco lados con forma de casa, sin relleno, "
+            "la esquina de arriba a la derecha, como una figura de cinco lados con forma de casa, sin relleno, "
             "con la punta hacia arriba y el punto en la esquina de arriba a la izquierda, es a... Opciones: a) la "
-            "casa sin relleno con la punta hacia la derecha y el punto abajo a la izquierda; b) la casa negra con "
+            "casa sin relleno con la punta hacia la derecha y el punto arriba a la derecha; b) la casa negra con "
             "la punta hacia la derecha y el punto arriba a la izquierda; c) la casa negra con la punta hacia la "
-            "derecha y el punto abajo a la izquierda; d) la casa negra con la punta hacia la izquierda y el punto "
-            "abajo a la izquierda; e) la casa negra con la punta hacia la derecha y el punto arriba a la derecha.");
+            "derecha y el punto arriba a la derecha; d) la casa negra con la punta hacia la izquierda y el punto "
+            "abajo a la izquierda; e) la casa negra con la punta hacia la derecha y el punto abajo a la izquierda.");
     case Asset::Figure32:
         return QStringLiteral(
             "Analogía de figuras: un triángulo sin relleno con dos puntos negros en fila es a un cuadrado negro "
@@ -49,9 +49,9 @@ QString figureDescription(Asset figure)
             "sin relleno dentro; e) un círculo grande negro con dos triángulos pequeños blancos dentro.");
     case Asset::Figure47:
         return QStringLiteral(
-            "Analogía de figuras: una bandera con el asta negra a la izquierda y un rectángulo sin relleno arriba "
-            "a la derecha, con dos puntos negros dentro, es a la bandera con el asta sin relleno a la derecha y "
-            "el rectángulo negro arriba a la izquierda, con un punto blanco dentro, como una casa sin relleno, "
+            "Analogía de figuras: una bandera sin relleno, con el asta a la izquierda y el rectángulo arriba a "
+            "la derecha, con dos puntos negros dentro, es a la bandera negra, con el asta a la derecha y el "
+            "rectángulo arriba a la izquierda, con un punto blanco dentro, como una casa sin relleno, "
             "con el tejado arriba, la chimenea a la derecha y tres puntos negros dentro, es a... Opciones: a) una "
             "casa negra con el tejado arriba, la chimenea a la derecha y dos puntos blancos; b) una casa negra "
             "con el tejado abajo, la chimenea a la izquierda y dos puntos blancos; c) una casa negra con el "

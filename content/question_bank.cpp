@@ -124,13 +124,14 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command1", "antiguo"}, {"Command2", "roto"}, {"Command4", "caro"}, {"Command3", "moderno"}, {"Command5", "pesado"}},
      .countedOption = "Command3",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form13", .level = 8.5},
-    // Ruler, thermometer and scales measure something (length, temperature, weight); the magnifying glass only
-    // makes things look bigger. Lures: termómetro (the only one from the doctor), regla (the only one from
-    // school). Target 9.8: the odd one by its use among four instruments. Level about 9.8; adult 8 s.
+    // The barometer, the rain gauge and the anemometer measure the weather (air pressure, rain, wind); the
+    // seismometer measures the shaking of the ground in an earthquake. All four end in -metro, so the form of
+    // the word singles none out: what each measures has to be known. Target 9.8: four instruments of the news
+    // and the weather report; ~10 s.
     {.number = 13, .screenName = "Form13", .caption = "PREGUNTA 13",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
      .prompt = {"En este grupo,¿qué objeto no corresponde?"},
-     .options = {{"Command3", "regla"}, {"Command4", "termómetro"}, {"Command2", "lupa"}, {"Command1", "balanza"}},
+     .options = {{"Command3", "barómetro"}, {"Command4", "pluviómetro"}, {"Command2", "sismómetro"}, {"Command1", "anemómetro"}},
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form14", .level = 11.55},
     // Bottle, glass, cup and jug hold a liquid; the strainer lets it through. Lures: glass and cup (the only
@@ -182,13 +183,13 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command3", "intereses"}, {"Command4", "banco"}, {"Command1", "acreedor"}, {"Command2", "contrato"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form20", .level = 9.5},
-    // The one who lives in a rented home is the inquilino. Lures: propietario (the one who lets it), huésped
-    // (who stays for a while in someone else's home, paying or not) and vecino (who lives next door). Target
-    // 11.0: a word of renting a home; ~8 s.
+    // The one who makes a will is the testador. Lures: heredero (who receives what the will leaves), albacea
+    // (who carries it out) and notario (who may write it down and attest it). Target 11.0: a word of wills and
+    // inheritances; ~8 s.
     {.number = 20, .screenName = "Form20", .caption = "PREGUNTA 20",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"¿Cómo se llama a la persona que vive en una casa alquilada?"},
-     .options = {{"Command2", "propietario"}, {"Command3", "huésped"}, {"Command1", "vecino"}, {"Command4", "inquilino"}},
+     .prompt = {"¿Cómo se llama a la persona que hace testamento?"},
+     .options = {{"Command2", "heredero"}, {"Command3", "albacea"}, {"Command1", "notario"}, {"Command4", "testador"}},
      .countedOption = "Command4",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 11.25},
     // 16, 25, 36 and 49 are squares (4 x 4, 5 x 5, 6 x 6, 7 x 7); 30 is not. Lures: 49 (the largest, far from the
@@ -329,12 +330,13 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Unos amigos compran juntos un regalo. Si cada uno aporta 7\u00A0monedas, faltan 5\u00A0monedas para pagarlo; si cada uno aporta 9\u00A0monedas, sobran 7\u00A0monedas. ¿Cuántos amigos son? Escribe solo el número."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form38", .level = 16.5},
-    // Facing west, a half turn leaves you facing east; from east, 45 degrees to the left is north-east. Lures:
-    // sudeste (turning right), sudoeste (no half turn), noroeste (no half turn and turning right). Target 14.2:
-    // two turns to follow in the mind. Level about 14.0; adult 25 s.
+    // Facing south, a quarter turn to the right leaves you facing west, a half turn east, and 45 degrees to the
+    // left of east is north-east. Lures: sudeste (the last turn taken to the right), noroeste (the half turn
+    // left out), sudoeste (the first turn taken to the left). Target 14.2: three turns to follow in the mind;
+    // ~30 s.
     {.number = 38, .screenName = "Form38", .caption = "PREGUNTA 38",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows2x2,
-     .prompt = {"Miras hacia el oeste. Das media vuelta y después giras 45\u00A0grados a la izquierda. ¿Hacia dónde miras ahora?"},
+     .prompt = {"Miras hacia el sur. Giras 90\u00A0grados a la derecha, das media vuelta y después giras 45\u00A0grados a la izquierda. ¿Hacia dónde miras ahora?"},
      .options = {{"Command2", "sudeste"}, {"Command3", "sudoeste"}, {"Command4", "nordeste"}, {"Command1", "noroeste"}},
      .countedOption = "Command4",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form39",
@@ -364,12 +366,12 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué letra aparece exactamente una vez en cada una de estas tres palabras: ALHAJA, HABLA, HADA? Escribe solo la letra."},
      .answerLiteral = "H ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form42", .level = 12.5},
-    // Each term is the sum of the two before it: 2 + 7 = 9, 7 + 9 = 16, 9 + 16 = 25, 16 + 25 = 41. No step or
-    // ratio fits 2, 7, 16, 25, 41. Lure: 11 or 12 (splitting 7 to 16 evenly). Target 14.8: a
-    // sum-of-two rule with the gap early. Level about 14.9; adult 35 s.
+    // A bimestre is two months; a year and a half is 18 months: 9 bimestres. The traps are 36 (bimestre taken for
+    // half a month, as 'bimensual' is twice a month), 3 (taken for a semestre) and 6 (the half year left out).
+    // Target 14.8: a word of bills and school reports and one step of months; ~15 s.
     {.number = 42, .screenName = "Form42", .caption = "PREGUNTA 42",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Qué número falta en esta serie?  2,\u00A07,\u00A0__,\u00A016,\u00A025,\u00A041.  Escribe solo el número."},
+     .prompt = {"¿Cuántos bimestres hay en un año y medio? Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form43", .level = 14.75},
     // Locuaz, parlanchín and charlatán all name one who talks a lot; taciturno names one who hardly speaks.
@@ -450,12 +452,13 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command4", "abogado"}, {"Command3", "testigos"}, {"Command5", "notario"}, {"Command2", "sello"}, {"Command1", "obligaciones"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form52", .level = 14},
-    // A nonagenarian is a person in their nineties, from 90 to 99 years: at least 90. The traps are 9 and 19 (the
-    // word read as 'nine'), 60 or 70 (taken for sexagenario or septuagenario) and 100. Target 16.6: a word of
-    // the ages of life that adults read and children seldom hear; ~10 s.
+    // A sexagenarian is in their sixties (60 to 69) and a treintañero in their thirties (30 to 39): at least 60 +
+    // 30 = 90. The traps are 99 or 108 (the top of a decade taken), 70 or 80 (sexagenaria taken for
+    // septuagenaria or octogenaria) and 36 or 96 (sexagenaria read as 'six'). Target 16.6: two words of the ages
+    // of life, one of them learned, and a sum; ~15 s.
     {.number = 52, .screenName = "Form52", .caption = "PREGUNTA 52",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Cuántos años como mínimo tiene una persona nonagenaria? Escribe solo el número."},
+     .prompt = {"¿Cuántos años suman como mínimo entre las dos una persona sexagenaria y otra treintañera? Escribe solo el número."},
      .answerLiteral = "90", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form53", .level = 16.05},
     // Floor 1 to 3 is two flights in 30 s, 15 s a flight; 75 s is 5 flights, from floor 2 to floor 7. The traps
@@ -603,12 +606,12 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "3190"}, {"Command4", "2442"}, {"Command5", "7546"}, {"Command1", "2343"}, {"Command3", "7456"}},
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "form68", .level = 20},
-    // Pages 1-9 take 9 digits, 10-99 take 90 x 2 = 180, 100-416 are 317 pages x 3 = 951: 1140. Traps: 1248
-    // (416 x 3), 1137 (316 three-digit pages, the fencepost), 1143 (318). Target 19.4: three ranges, each with a
-    // count to get right. Level ~19.4; ~90 s. 'La página 25' keeps together by a no-break space.
+    // Pages 1-9 take 9 digits, 10-99 take 90 x 2 = 180, 100-416 are 317 pages x 3 = 951: 1140. The prompt names the
+    // first two ranges, so the work is the third and its count of pages. Traps: 1248 (416 x 3), 1137 (316
+    // three-digit pages, the fencepost), 1143 (318), 1131 (89 two-digit pages). Target 19.4; ~75 s.
     {.number = 68, .screenName = "form68", .caption = "PREGUNTA 68",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Para numerar todas las páginas de un libro, de la 1 a la 416, ¿cuántas cifras hay que escribir en total? (Por ejemplo, la página\u00A025 lleva dos cifras.) Escribe solo el número, sin puntos."},
+     .prompt = {"Para numerar todas las páginas de un libro, de la 1 a la 416, ¿cuántas cifras hay que escribir en total? (Las páginas de la 1 a la 9 llevan una cifra; de la 10 a la 99, dos.) Escribe solo el número, sin puntos."},
      .answerLiteral = "1140", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form69", .level = 18},
     // 'Procaz' means shameless, insolent: 'insolente'. Prolijo, próspero and precavido share its first
@@ -633,11 +636,12 @@ std::vector<QuestionScreen> makeBank()
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form71", .level = 18.5},
     // Each weighing has three outcomes (left heavier, right heavier, level), so it can cut the suspects to a
     // third: 243 -> 81 -> 27 -> 9 -> 3 -> 1, five weighings; four tell at most 3 x 3 x 3 x 3 = 81 coins apart. The
-    // trap is 8 (halving, as if the coins left off the scale told nothing); 7 and 6 are slips in the halving.
-    // Target 20.0: the outcome of a level scale seen as information; ~75 s.
+    // example in brackets shows the three outcomes on three coins; a bright adult who takes the hint on to 9, 27
+    // and so on solves it. The trap is 8 (halving, as if the coins left off the scale told nothing); 7 and 6 are
+    // slips in the halving. Target 20.0; ~60 s.
     {.number = 71, .screenName = "Form71", .caption = "PREGUNTA 71",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Entre 243\u00A0monedas de aspecto igual hay una falsa, que pesa algo más que las otras. Con una balanza de dos platillos, sin pesas, ¿cuántas pesadas hacen falta como mínimo para encontrarla con seguridad? Escribe solo el número."},
+     .prompt = {"Entre 243\u00A0monedas de aspecto igual hay una falsa, que pesa algo más que las otras. Con una balanza de dos platillos, sin pesas, ¿cuántas pesadas hacen falta como mínimo para encontrarla con seguridad? (Entre 3\u00A0monedas basta una pesada.) Escribe solo el número."},
      .answerLiteral = "5 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form72", .level = 20.5},
     // Ciro and Eva accuse each other, so exactly one of them lies. Ana and Dani stand or fall together (Dani
@@ -733,15 +737,14 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Al invertir el orden de las dos cifras de un número se obtiene otro número 27\u00A0unidades menor, y entre los dos suman 55. ¿Cuál es el número? Escribe solo el número."},
      .answerLiteral = "41", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81", .level = 20.5},
-    // A number has exactly six divisors when it is p x p x p x p x p or p x p x q, p and q different primes. Up to
-    // 100: 32; 4 times 3, 5, 7, 11, 13, 17, 19 or 23 (8 numbers); 9 times 2, 5, 7 or 11 (4); 25 times 2 or 3 (2);
-    // 49 x 2 (1): 16. The lures are 15 (32 forgotten), 12 (only the 4 x p and 9 x p), 10 and 8 (a class or two
-    // missed). Target 21.8: the form of the number found from its count of divisors, then four classes counted;
-    // ~150 s.
+    // A number has exactly four divisors when it is p x q (p and q different primes) or p x p x p. Up to 30: 6,
+    // 10, 14, 15, 21, 22, 26 and the cubes 8 and 27: 9. The lures are 7 (the cubes forgotten), 8 (one of them
+    // forgotten, or 27), 10 and 11 (a square such as 4 or 9, which has three, counted in). Target 21.8: the
+    // numbers listed one by one with their divisors, or their form seen; ~90 s.
     {.number = 81, .screenName = "Form81", .caption = "PREGUNTA 81",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows2x1x2,
-     .prompt = {"¿Cuántos números enteros del 1 al 100 tienen exactamente seis divisores? (Por ejemplo, el 6 tiene cuatro divisores: 1, 2, 3 y 6.)"},
-     .options = {{"Command3", "12"}, {"Command4", "15"}, {"Command5", "8"}, {"Command2", "16"}, {"Command1", "10"}},
+     .prompt = {"¿Cuántos números enteros del 1 al 30 tienen exactamente cuatro divisores? (Por ejemplo, el 6 los tiene: 1, 2, 3 y 6.)"},
+     .options = {{"Command3", "7"}, {"Command4", "8"}, {"Command5", "10"}, {"Command2", "9"}, {"Command1", "11"}},
      .countedOption = "Command2",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82", .level = 21.9},
     // 25 December is the 359th day, 358 = 51 x 7 + 1 days after 1 January, so the year starts on a Wednesday.
@@ -754,12 +757,12 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En un año no bisiesto, el 25\u00A0de diciembre cae en jueves. ¿En qué mes de ese año cae el primer viernes\u00A013? Escribe solo el número del mes (enero es 1 y diciembre es 12)."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form83", .level = 19.3},
-    // Luis is d years older; in d years he is 24 + 6 = 30 and the sum 24 + 18 = 42, so Luis 24, Ana 18, d = 6.
-    // Luis was 18 six years ago, when Ana was 12. The traps are 18 (Ana's age now), 24 and 6 (the gap). Target
-    // 22.1: two equations hidden in 'the age the other has now', then one more shift in time; ~100 s.
+    // Luis is 6 years older and the two make 42, so Luis is 24 and Ana 18. Luis was 18 six years ago, when Ana was
+    // 12. The traps are 18 (Ana's age now), 24, and 6 (the gap). Target 22.1: the ages from a sum and a
+    // difference, then a shift in time named through the other's age; ~60 s.
     {.number = 83, .screenName = "Form83", .caption = "PREGUNTA 83",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Cuando Ana tenga la edad que Luis tiene ahora, Luis tendrá 30\u00A0años. Hoy sus edades suman 42\u00A0años. ¿Cuántos años tenía Ana cuando Luis tenía la edad que ella tiene ahora? Escribe solo el número."},
+     .prompt = {"Luis tiene 6\u00A0años más que Ana, y entre los dos suman 42\u00A0años. ¿Cuántos años tenía Ana cuando Luis tenía la edad que ella tiene ahora? Escribe solo el número."},
      .answerLiteral = "12", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 19},
     {.number = 84, .screenName = "Form84", .caption = "PREGUNTA 84",
@@ -807,15 +810,14 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En una bolsa hay 3\u00A0bolas rojas y 2\u00A0azules. Se sacan dos a la vez, al azar. ¿Qué probabilidad hay de que las dos sean del mismo color? Escribe la fracción simplificada, por ejemplo 3/4."},
      .answerLiteral = "2/5 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form89", .level = 22},
-    // Each term adds the product of its own figures, noughts left out: 16 + 6 = 22, 22 + 4 = 26, 26 + 12 = 38,
-    // 38 + 24 = 62. Adding the sum of the figures fits the start as well (1, 2, 4, 8, 16) but gives 23 after 16,
-    // so the sixth term rules it out. 76 answers the doubling of the start, 50 the last step repeated, 54 the steps
-    // 4, 12 read as growing by 8 and 16, 49 the sum of the figures. Target 23.2: a rule on the figures, hidden
-    // behind a doubling start and found only by testing two rules on every step; ~90 s.
+    // Each term adds the sum of its own figures: 16 + 7 = 23, 23 + 5 = 28, 28 + 10 = 38, 38 + 11 = 49, 49 + 13 = 62.
+    // The start (1, 2, 4, 8, 16) looks like a doubling, and 76 answers it; the product of the figures fits the
+    // start too but gives 22 after 16, so the sixth term rules it out. 60 repeats the last step, 54 and 50 take
+    // the steps for a run of their own. Target 23.2: a rule on the figures, hidden behind a doubling start; ~75 s.
     {.number = 89, .screenName = "Form89", .caption = "PREGUNTA 89",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"1,\u00A02,\u00A04,\u00A08,\u00A016,\u00A022,\u00A026,\u00A038,\u00A0...  ¿Qué número sigue en esta serie?"},
-     .options = {{"Command5", "76"}, {"Command1", "50"}, {"Command4", "49"}, {"Command2", "54"}, {"Command3", "62"}},
+     .prompt = {"1,\u00A02,\u00A04,\u00A08,\u00A016,\u00A023,\u00A028,\u00A038,\u00A049,\u00A0...  ¿Qué número sigue en esta serie?"},
+     .options = {{"Command5", "76"}, {"Command1", "50"}, {"Command4", "60"}, {"Command2", "54"}, {"Command3", "62"}},
      .countedOption = "Command3",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form90", .level = 20.15},
     // NINGÚN MES TIENE CINCO LUNES Y CINCO VIERNES: true. A month of 31 days has four whole weeks and three days

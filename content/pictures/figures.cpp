@@ -317,15 +317,15 @@ Drawing nestedRow(Kind outer, Kind inner, int count, Fill innerFill, Fill outerF
 }
 
 // A banner on a pole with `dots` dots in the banner. Light: an outline
-// banner on a black pole with black dots; dark: black and white swapped, a
-// black banner with white dots on an outline pole.
+// banner on an outline pole with black dots; dark: black and white swapped,
+// a black banner on a black pole with white dots, as the house goes.
 enum class Shade { Light, Dark };
 
 Drawing bannerDrawing(int dots, Orientation orientation, Shade shade = Shade::Light)
 {
     const bool dark = shade == Shade::Dark;
     return layered({polygonDrawing(banner(), dark ? Fill::Solid : Fill::Outline, orientation),
-                    polygonDrawing(bannerPole(), dark ? Fill::Outline : Fill::Solid, orientation),
+                    polygonDrawing(bannerPole(), dark ? Fill::Solid : Fill::Outline, orientation),
                     dotsDrawing(bannerDots(dots), dark ? Fill::Hole : Fill::Solid, orientation, CountedDotRadius)});
 }
 
@@ -509,32 +509,33 @@ QImage drawAnalogy(Asset asset, qreal ratio, const Layout &layout, const std::ar
 // people answer correctly; the seconds are an average adult's.
 
 // Rules, three at once: the large drawing turns a quarter turn clockwise, it
-// becomes solid black, and the small dot in the corner, which never turns,
-// goes from the top left corner to the bottom left one. The arrow is the
-// same on both sides, so its turn reads the same as any mirror that points
-// it right; the gable and the dot start where the arrow and its dot start,
-// so every reading of the pair (the dot following the turn the other way,
-// or dropping down its side) gives the same answer.
-// c) the black gable pointing right with the dot at the bottom left. a)
-// turns and moves the dot but stays an outline, b) turns and blackens but
-// leaves the dot at the top left, d) turns the gable the other way (points
-// left), e) turns the dot with the gable (top right) instead of moving it
-// down. The three drawings of the analogy are drawn larger than the
-// candidates, so the dot by the black arrow, the one that shows where the
-// dot goes, is seen at a glance.
+// becomes solid black, and the small dot in the corner turns with it, from
+// the top left corner to the top right one. The arrow is the same on both
+// sides, so its turn could also be read as a mirror that points it right;
+// the dot tells the two apart (a mirror along the diagonal would put it at
+// the bottom right), and a mirror of the dot alone, left to right, puts it
+// where the turn does. The gable and its dot start where the arrow and its
+// dot start, so every reading of the pair gives the same answer.
+// c) the black gable pointing right with the dot at the top right. a) turns
+// and moves the dot but stays an outline, b) turns and blackens but leaves
+// the dot at the top left, d) turns the gable the other way (points left,
+// the dot with it to the bottom left), e) turns and blackens but drops the
+// dot down its side (bottom left) instead of turning it. The three drawings
+// of the analogy are drawn larger than the candidates, so the dot by the
+// black arrow, the one that shows where the dot goes, is seen at a glance.
 // Level 12.2 years; about 15 seconds.
 QImage figure27(qreal ratio)
 {
     const QPointF topLeft(-1, -1), bottomLeft(-1, 1), topRight(1, -1);
     return drawAnalogy(Asset::Figure27, ratio, {.termCell = 44, .choiceCell = 40, .shown = {301, 100}},
                        {withCornerDot(arrow(), Fill::Outline, Upright, topLeft),
-                        withCornerDot(arrow(), Fill::Solid, Clockwise, bottomLeft),
+                        withCornerDot(arrow(), Fill::Solid, Clockwise, topRight),
                         withCornerDot(gable(), Fill::Outline, Upright, topLeft)},
-                       {withCornerDot(gable(), Fill::Outline, Clockwise, bottomLeft),
+                       {withCornerDot(gable(), Fill::Outline, Clockwise, topRight),
                         withCornerDot(gable(), Fill::Solid, Clockwise, topLeft),
-                        withCornerDot(gable(), Fill::Solid, Clockwise, bottomLeft),
+                        withCornerDot(gable(), Fill::Solid, Clockwise, topRight),
                         withCornerDot(gable(), Fill::Solid, AntiClockwise, bottomLeft),
-                        withCornerDot(gable(), Fill::Solid, Clockwise, topRight)});
+                        withCornerDot(gable(), Fill::Solid, Clockwise, bottomLeft)});
 }
 
 // Rules, three at once: the shape gains one side, it gains one dot, and
@@ -610,8 +611,8 @@ QImage figure36(qreal ratio)
 
 // Rules, three at once: the drawing is mirrored left to right (the banner
 // stays at the top of the pole, so it is not a half turn), it loses one
-// dot, and black and white swap (the outline part becomes black, the black
-// parts white). Two dots becoming one could also mean "half" or "always
+// dot, and black and white swap (the outline banner and pole become black,
+// the black dots white; the outline house becomes black the same way). Two dots becoming one could also mean "half" or "always
 // one"; from three dots neither gives a candidate, "one fewer" gives two.
 // c) the black house, still standing, with its chimney on the left slope
 // and two white dots. a) swaps and loses the dot but is not mirrored
@@ -623,7 +624,7 @@ QImage figure36(qreal ratio)
 // Level 15.8 years; about 35 seconds.
 QImage figure47(qreal ratio)
 {
-    return drawAnalogy(Asset::Figure47, ratio, {.termCell = 40, .choiceCell = 34},
+    return drawAnalogy(Asset::Figure47, ratio, {.termCell = 42, .choiceCell = 38},
                        {bannerDrawing(2, Upright), bannerDrawing(1, Mirrored, Shade::Dark), houseDrawing(3, Upright)},
                        {houseDrawing(2, Upright, Shade::Dark), houseDrawing(2, HalfTurn, Shade::Dark),
                         houseDrawing(2, Mirrored, Shade::Dark), houseDrawing(3, Mirrored, Shade::Dark),
