@@ -13,7 +13,8 @@ QString figureDescription(Asset figure)
     switch (figure) {
     case Asset::Figure27:
         return QStringLiteral(
-            "Analogía de figuras: una flecha sin relleno que apunta hacia arriba, con un punto negro suelto en la "
+            "Analogía de figuras, cada dibujo en su recuadro: una flecha sin relleno que apunta hacia arriba, con un "
+            "punto negro suelto en la "
             "esquina de arriba a la izquierda, es a una flecha negra que apunta hacia la derecha, con el punto en "
             "la esquina de arriba a la derecha, como una figura de cinco lados con forma de casa, sin relleno, "
             "con la punta hacia arriba y el punto en la esquina de arriba a la izquierda, es a... Opciones: a) la "

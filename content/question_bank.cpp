@@ -34,12 +34,13 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command1", "papel"}, {"Command3", "leer"}, {"Command2", "página"}, {"Command5", "autor"}, {"Command4", "estante"}},
      .countedOption = "Command3",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form2", .level = 9.5},
-    // Contento means glad, i.e. alegre. Triste and enfadado are opposites in mood; cansado and callado are
-    // unrelated states.
+    // Exiguo means scant, too little: escaso. The lures sound like it (exigente, exacto, excesivo, the last its
+    // opposite) or are of its register (elegante). Target 7.3 was a word every child knows; this one is a word
+    // of reading, so the first screen already tells a reader's vocabulary from a child's; ~8 s.
     {.number = 2, .screenName = "Form2", .caption = "PREGUNTA 2",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FiveRows3x2,
-     .prompt = {"¿Qué palabra significa lo mismo que CONTENTO?"},
-     .options = {{"Command1", "alegre"}, {"Command2", "cansado"}, {"Command3", "callado"}, {"Command4", "triste"}, {"Command5", "enfadado"}},
+     .prompt = {"¿Qué palabra significa lo mismo que EXIGUO?"},
+     .options = {{"Command1", "escaso"}, {"Command2", "exigente"}, {"Command3", "exacto"}, {"Command4", "excesivo"}, {"Command5", "elegante"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form3", .level = 7.25},
     // Each term adds 6: 3, 9, 15, 21, 27.
@@ -79,30 +80,29 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form8", .level = 8.1},
-    // 30 - 3 x 7 = 9. Lures: 23 (only one notebook taken off), 10 (30 shared by 3). Target 8.9: two steps, a
-    // product then a difference. Level about 9.0; adult 12 s. Prices in 'monedas', as in row 17: no currency
-    // of one country.
+    // A bimestre is two months; a year and a half is 18 months: 9 bimestres. The traps are 36 (bimestre taken for
+    // half a month, as 'bimensual' is twice a month), 3 (taken for a semestre) and 6 (the half year left out).
+    // A word of bills and school reports and one step of months; ~12 s.
     {.number = 8, .screenName = "Form8", .caption = "PREGUNTA 8",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Tengo 30\u00A0monedas y compro 3\u00A0cuadernos que cuestan 7\u00A0monedas cada uno. ¿Cuántas monedas me quedan? Escribe solo el número."},
+     .prompt = {"¿Cuántos bimestres hay en un año y medio? Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form9", .level = 7.25},
-    // UNA ARAÑA TIENE OCHO PATAS: true. Singular ARAÑA and plural PATAS cannot swap places, so only one
-    // sentence can be formed. Target 9.1: a fact learnt around 8-9 (six legs, as insects have, is the usual
-    // mistake). Level about 9.0; adult 10 s.
+    // UN POLÍGLOTA HABLA VARIOS IDIOMAS: true, a polyglot is one who speaks several languages; "varios idiomas
+    // habla un políglota" says the same. Five words to order and a word of reading. ~10 s.
     {.number = 9, .screenName = "Form9", .caption = "PREGUNTA 9",
      .kind = QuestionKind::TrueFalse, .layout = QuestionLayout::TrueFalse,
-     .prompt = {TrueFalseInstruction, "PATAS ARAÑA OCHO TIENE UNA"},
+     .prompt = {TrueFalseInstruction, "IDIOMAS POLÍGLOTA HABLA UN VARIOS"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form10", .level = 7.25},
-    // April is followed by May; Thursday is followed by Friday. Lures: miércoles (the day before, the relation
-    // read backwards), sábado (two steps on), semana (what the days make up). Target 9.2: the relation 'the
-    // next one' has to be carried from months to days. Level about 9.2; adult 6 s.
+    // Escueto is said of what is short and bare, with nothing added: breve ("una respuesta escueta"). Lures:
+    // escondido (the sound of it), elegante (what is spare may look fine) and confuso (its opposite in
+    // effect). A word of reading; ~8 s.
     {.number = 10, .screenName = "Form10", .caption = "PREGUNTA 10",
      .kind = QuestionKind::Choice, .layout = QuestionLayout::FourRows3x1,
-     .prompt = {"ABRIL es a MAYO como JUEVES es a..."},
-     .options = {{"Command1", "viernes"}, {"Command4", "miércoles"}, {"Command2", "semana"}, {"Command3", "sábado"}},
+     .prompt = {"¿Qué palabra significa lo mismo que ESCUETO?"},
+     .options = {{"Command1", "breve"}, {"Command4", "escondido"}, {"Command2", "elegante"}, {"Command3", "confuso"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form11", .level = 8.5},
     // Avaro, mezquino and tacaño all mean stingy; generoso is their opposite. The odd one is found by knowing
@@ -160,11 +160,11 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command3", "muy importante"}, {"Command4", "imposible de evitar"}, {"Command2", "muy lejano"}, {"Command1", "a punto de ocurrir"}},
      .countedOption = "Command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form17", .level = 11},
-    // Three pencils for 9 coins is 3 coins a pencil, so five cost 15. The traps are 11 (9 + 2, adding the
-    // two more pencils as coins) and 45 (9 x 5). Target 10.5: a price for one found first; ~12 s.
+    // A century and a half is 150 years, and a década is ten: 15. The traps are 150 (the years themselves), 5
+    // (the half century alone) and 10 (the century alone). Two words of spans of time and a division; ~10 s.
     {.number = 17, .screenName = "Form17", .caption = "PREGUNTA 17",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"Si 3\u00A0lápices iguales cuestan 9\u00A0monedas, ¿cuántas monedas cuestan 5\u00A0lápices? Escribe solo el número."},
+     .prompt = {"¿Cuántas décadas hay en siglo y medio? Escribe solo el número."},
      .answerLiteral = "15 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form18", .level = 8},
     // Each term adds 13: 64 + 13 = 77.
@@ -341,13 +341,12 @@ std::vector<QuestionScreen> makeBank()
      .countedOption = "Command4",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form39",
      .defaultOption = "Command4", .level = 14},
-    // Two decades and a bienio are 22 years; a trienio is three years (also the rise in pay for every three
-    // years at work), and the trienios complete by then end at 3, 6, ... 21: 7. Counted the other way, 22 / 3 =
-    // 7 and a third, so 7 whole ones. The traps are 8 (rounding up), 6 (the bienio left out: 20 / 3) and 11 (a
-    // trienio read as two years). Target about 17; ~30 s.
+    // Two decades and a bienio are 22 years; a trienio is three years, and the trienios complete by then end at
+    // 3, 6, ... 21: 7. Counted the other way, 22 / 3 = 7 and a third, so 7 whole ones. The traps are 8 (rounding
+    // up), 6 (the bienio left out: 20 / 3) and 11 (a trienio read as two years). Target about 17; ~30 s.
     {.number = 39, .screenName = "Form39", .caption = "PREGUNTA 39",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Cuántos trienios completos ha cumplido en su empresa quien lleva en ella dos décadas y un bienio? Escribe solo el número."},
+     .prompt = {"¿Cuántos trienios completos hay en dos décadas y un bienio? Escribe solo el número."},
      .answerLiteral = "7 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form40", .level = 15.5},
     // Efímero means short-lived, i.e. pasajero. Eterno is its opposite; sencillo (simple) and enorme (huge)
@@ -366,12 +365,12 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué letra aparece exactamente una vez en cada una de estas tres palabras: ALHAJA, HABLA, HADA? Escribe solo la letra."},
      .answerLiteral = "H ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form42", .level = 12.5},
-    // A bimestre is two months; a year and a half is 18 months: 9 bimestres. The traps are 36 (bimestre taken for
-    // half a month, as 'bimensual' is twice a month), 3 (taken for a semestre) and 6 (the half year left out).
-    // Target 14.8: a word of bills and school reports and one step of months; ~15 s.
+    // Each term is the sum of the two before it: 2 + 7 = 9, 7 + 9 = 16, 9 + 16 = 25, 16 + 25 = 41. No step or
+    // ratio fits 2, 7, 16, 25, 41. Lure: 11 or 12 (splitting 7 to 16 evenly). Target 14.8: a
+    // sum-of-two rule with the gap early. Level about 14.9; adult 35 s.
     {.number = 42, .screenName = "Form42", .caption = "PREGUNTA 42",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
-     .prompt = {"¿Cuántos bimestres hay en un año y medio? Escribe solo el número."},
+     .prompt = {"¿Qué número falta en esta serie?  2,\u00A07,\u00A0__,\u00A016,\u00A025,\u00A041.  Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form43", .level = 14.75},
     // Locuaz, parlanchín and charlatán all name one who talks a lot; taciturno names one who hardly speaks.

@@ -355,8 +355,8 @@ Drawing dottedPolygon(int sides, int dots, Shade shade)
 // in a corner of the cell: (-1, -1) is the top left, (1, 1) the bottom right.
 Drawing withCornerDot(QList<QPointF> points, Fill fill, Orientation orientation, QPointF corner)
 {
-    return layered({polygonDrawing(scaled(points, 0.64, {0, 0}), fill, orientation),
-                    dotsDrawing({corner * 0.82}, Fill::Solid, Upright, CornerDotRadius)});
+    return layered({polygonDrawing(scaled(points, 0.52, {0, 0}), fill, orientation),
+                    dotsDrawing({corner * 0.74}, Fill::Solid, Upright, CornerDotRadius)});
 }
 
 // A tabbed square with a pennant flag at half size inside it, each turned
@@ -381,6 +381,9 @@ struct Layout {
     int termCell;    // the three drawings of the analogy
     int choiceCell;  // the five candidates
     bool lettersAbove = false; // letters over the candidates instead of at their left
+    // A thin frame round every drawing, where a drawing has a part apart from
+    // it (a loose dot) that could otherwise be taken for its neighbour's.
+    bool framed = false;
     // The part of the picture, from its top-left corner, that the question
     // screen's box shows; the box clips the rest, so everything is laid out
     // inside it. Empty: the whole picture shows.
@@ -388,6 +391,22 @@ struct Layout {
 };
 
 constexpr int LetterGap = 4; // between a letter and its candidate
+
+// A one-pixel frame round a cell (as many device pixels as the ratio), drawn
+// inside it.
+void frameCell(QPainter &painter, const QRect &box, qreal ratio)
+{
+    const QRect device = onDevice(box, ratio);
+    const int width = std::max(1, int(std::lround(ratio)));
+    painter.save();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::black);
+    painter.drawRect(QRect(device.left(), device.top(), device.width(), width));
+    painter.drawRect(QRect(device.left(), device.bottom() - width + 1, device.width(), width));
+    painter.drawRect(QRect(device.left(), device.top(), width, device.height()));
+    painter.drawRect(QRect(device.right() - width + 1, device.top(), width, device.height()));
+    painter.restore();
+}
 
 QFont wordFont(int pixels = 12)
 {
@@ -458,6 +477,8 @@ QImage drawAnalogy(Asset asset, qreal ratio, const Layout &layout, const std::ar
         const QRect box(x, termTop, item.width, layout.termCell);
         if (item.drawing) {
             item.drawing(painter, box, ratio);
+            if (layout.framed)
+                frameCell(painter, box, ratio);
         } else {
             painter.setPen(Qt::black);
             painter.setFont(item.font);
@@ -492,6 +513,8 @@ QImage drawAnalogy(Asset asset, qreal ratio, const Layout &layout, const std::ar
         painter.setPen(Qt::black);
         painter.drawText(onDevice(letterBox, ratio), Qt::AlignCenter, letters[i]);
         choices[i](painter, cellBox, ratio);
+        if (layout.framed)
+            frameCell(painter, cellBox, ratio);
     }
     return image;
 }
@@ -527,7 +550,7 @@ QImage drawAnalogy(Asset asset, qreal ratio, const Layout &layout, const std::ar
 QImage figure27(qreal ratio)
 {
     const QPointF topLeft(-1, -1), bottomLeft(-1, 1), topRight(1, -1);
-    return drawAnalogy(Asset::Figure27, ratio, {.termCell = 44, .choiceCell = 40, .shown = {301, 100}},
+    return drawAnalogy(Asset::Figure27, ratio, {.termCell = 44, .choiceCell = 40, .framed = true, .shown = {301, 100}},
                        {withCornerDot(arrow(), Fill::Outline, Upright, topLeft),
                         withCornerDot(arrow(), Fill::Solid, Clockwise, topRight),
                         withCornerDot(gable(), Fill::Outline, Upright, topLeft)},
@@ -624,7 +647,7 @@ QImage figure36(qreal ratio)
 // Level 15.8 years; about 35 seconds.
 QImage figure47(qreal ratio)
 {
-    return drawAnalogy(Asset::Figure47, ratio, {.termCell = 42, .choiceCell = 38},
+    return drawAnalogy(Asset::Figure47, ratio, {.termCell = 44, .choiceCell = 34},
                        {bannerDrawing(2, Upright), bannerDrawing(1, Mirrored, Shade::Dark), houseDrawing(3, Upright)},
                        {houseDrawing(2, Upright, Shade::Dark), houseDrawing(2, HalfTurn, Shade::Dark),
                         houseDrawing(2, Mirrored, Shade::Dark), houseDrawing(3, Mirrored, Shade::Dark),

@@ -160,7 +160,7 @@ private slots:
         QTest::newRow("distribution chart") << Asset::DistributionChart
                                             << QByteArray("e08854b82591345c7dc6524c44e51b8ed27fa620d6f30c827f8918b3b0818b96");
         QTest::newRow("figure27") << Asset::Figure27
-                                  << QByteArray("8406b7c608a31ae2bdb9cf199149f33a387b4a2ed5c73dc7d0918a187366d8cd");
+                                  << QByteArray("217ff9a396a36f3ecdf8776e82b30fdf136dd3946d064956ec1f9b0ddef6ec50");
         QTest::newRow("figure32") << Asset::Figure32
                                   << QByteArray("f9cb07ccb3b24c72d2ee964d68686fdec670e2b110f865515c8ba54bc146ea1e");
         QTest::newRow("figure33") << Asset::Figure33
@@ -168,7 +168,7 @@ private slots:
         QTest::newRow("figure36") << Asset::Figure36
                                   << QByteArray("e11532cd3823635629f20fd3e324095fa6b2a31efa267755e18cc5745bfee2eb");
         QTest::newRow("figure47") << Asset::Figure47
-                                  << QByteArray("6e9a168197fbb16c21fb1e2b0de464a7bdac852cfe315bd99aa197ebe89c7b95");
+                                  << QByteArray("68dcf36e78ef1a16b93e3eead125665621823c9295555803aa9a9b87cd5dfdb3");
         QTest::newRow("figure84") << Asset::Figure84
                                   << QByteArray("58a75afebc9e737ed8a93b8776fffba05c3d79354a72bae5c69636375a4117ad");
     }

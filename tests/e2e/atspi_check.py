@@ -167,7 +167,7 @@ def main():
         press(find(app, pyatspi.ROLE_PUSH_BUTTON, "leer"))
 
         find(app, pyatspi.ROLE_DIALOG, "PREGUNTA 2")
-        press(find(app, pyatspi.ROLE_PUSH_BUTTON, "alegre"))
+        press(find(app, pyatspi.ROLE_PUSH_BUTTON, "escaso"))
 
         find(app, pyatspi.ROLE_DIALOG, "PREGUNTA 3")
         box = find(app, pyatspi.ROLE_TEXT, "En esta serie ,¿cuál es el número siguiente? 3, 9 ,15 , 21.....")

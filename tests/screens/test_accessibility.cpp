@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(second->text(QAccessible::Name), QStringLiteral("PREGUNTA 2"));
         QVERIFY(second->state().active == window->isActiveWindow());
         const QStringList names = namesUnder(second);
-        QVERIFY(names.contains(QStringLiteral("alegre")));
+        QVERIFY(names.contains(QStringLiteral("escaso")));
         QVERIFY(!names.contains(QStringLiteral("leer")));
         QAccessibleInterface *up = accessible(h, "Form2", keyRow(2).counted);
         while (up && up != second)
