@@ -164,7 +164,21 @@ bool agreesWithKey(const QuestionScreen &q, const QString &answer)
             text.chop(1);
         return text;
     };
-    return bare(answer).compare(bare(keyOf(q)), Qt::CaseInsensitive) == 0;
+    const QString given = bare(answer);
+    if (given.compare(bare(keyOf(q)), Qt::CaseInsensitive) == 0)
+        return true;
+    // Or the part of the caption that tells it from the others ("2/3" for
+    // "La probabilidad es 2/3."): found in the counted option alone.
+    if (given.isEmpty())
+        return false;
+    int holding = 0;
+    bool counted = false;
+    for (const OptionButton &o : q.options)
+        if (o.caption.contains(given, Qt::CaseInsensitive)) {
+            ++holding;
+            counted = counted || o.name == q.countedOption;
+        }
+    return counted && holding == 1;
 }
 
 namespace {
@@ -606,6 +620,9 @@ bool readSolvingSheet(const QString &path, SolvingSheet &sheet, QString *error)
         if (!okQuestion || question < 1 || question > 90 || cells.value(1).trimmed().isEmpty())
             return QStringLiteral("expected question, answer");
         sheet.answers[question - 1] = cells.value(1).trimmed();
+        return QString();
+    }, [&sheet](const QStringList &) {
+        ++sheet.retired;
         return QString();
     });
 }

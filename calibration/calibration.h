@@ -296,6 +296,11 @@ bool agreesWithKey(const QuestionScreen &q, const QString &answer);
 struct SolvingSheet {
     QString solver;
     QStringList answers; // index = question - 1
+    // Lines kept as records ("#retired ..."): the solver answered a text the
+    // bank no longer has, so the sheet solved an earlier bank.
+    int retired = 0;
+    // Whether it solved the bank as it stands: all ninety answered, none retired.
+    bool solvedThisBank() const { return retired == 0 && !answers.contains(QString()); }
 };
 // Reads "question<TAB>answer<TAB>note" lines; '#' starts a comment.
 bool readSolvingSheet(const QString &path, SolvingSheet &sheet, QString *error);

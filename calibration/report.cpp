@@ -336,18 +336,18 @@ int main(int argc, char **argv)
         out << "  none\n";
 
     if (!solvings.empty()) {
-        out << "\nBlind solving from screenshots alone (" << solvings.size() << " solvers):\n";
+        QStringList current;
+        for (const SolvingSheet &s : solvings)
+            if (s.solvedThisBank())
+                current << s.solver;
+        out << "\nBlind solving from screenshots alone (" << solvings.size() << " solvers; of the bank as it stands: "
+            << (current.isEmpty() ? QStringLiteral("none") : current.join(u", "))
+            << "; the others solved an earlier bank, their answers to questions unchanged since shown here):\n";
         int solvedDiffer = 0;
         for (const SolvingSheet &s : solvings)
             solvedDiffer += printDisagreements(s.solver, s.answers);
-        QStringList unsolved;
-        for (int k = 1; k <= 90; ++k)
-            if (std::any_of(solvings.begin(), solvings.end(),
-                            [k](const SolvingSheet &s) { return s.answers.value(k - 1).isEmpty(); }))
-                unsolved << QString::number(k);
         out << "  answers that differ from the key: " << (solvedDiffer ? QString::number(solvedDiffer) : QStringLiteral("none"))
-            << "\n  questions not every solver answered as they stand: "
-            << (unsolved.isEmpty() ? QStringLiteral("none") : unsolved.join(u", ")) << "\n";
+            << "\n";
     }
     // An aim missed is a finding about the bank, printed above; a row that
     // does not keep its median, or a question short of ratings, is a fault

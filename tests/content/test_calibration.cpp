@@ -692,10 +692,15 @@ private slots:
     {
         // A key changed without a fresh solving shows here, and so does a
         // question rewritten to a new answer while its solvers' lines stay.
+        // The solvers that count are those of the bank as it stands (every
+        // answer theirs, none kept as a record): at least three, and every
+        // one of their answers is the key's. A sheet with a retired line
+        // solved an earlier bank and stays as a record, as a panel sheet does.
         std::vector<SolvingSheet> solvings;
         QString error;
         QVERIFY2(readSolvingSheets(QStringLiteral(QORVANEL_SOLVING_DIR), solvings, &error), qPrintable(error));
-        QVERIFY(solvings.size() >= 3);
+        std::erase_if(solvings, [](const SolvingSheet &s) { return !s.solvedThisBank(); });
+        QVERIFY2(solvings.size() >= 3, qPrintable(QStringLiteral("%1 solvers of the bank as it stands").arg(solvings.size())));
         for (const SolvingSheet &s : solvings)
             for (const QuestionScreen &q : questionBank()) {
                 const QString answer = s.answers.value(q.number - 1);
@@ -712,6 +717,9 @@ private slots:
         QTest::newRow("a caption without its full stop") << 77 << "Sí" << true;
         QTest::newRow("a caption in other case") << 77 << "SÍ." << true;
         QTest::newRow("another caption") << 77 << "No se puede saber." << false;
+        QTest::newRow("the part that tells the caption apart") << 85 << "2/3" << true;
+        QTest::newRow("the part that tells another apart") << 85 << "1/2" << false;
+        QTest::newRow("a part every caption has") << 85 << "La probabilidad es" << false;
         QTest::newRow("typed short of the box's width") << 71 << "5" << true;
         QTest::newRow("typed wrong") << 79 << "275" << false;
         QTest::newRow("a code typed in small letters") << 74 << "srq" << true;
@@ -763,6 +771,33 @@ private slots:
         QTest::newRow("a panel line whose hash is not 8 hex figures")
             << 2 << header + good + "2\t0.6\t0.5\t0.7\t0.8\t0.9\t8\t8\t9\t\talegre\tPREGUNTA\t\n" << ":5:";
         QTest::newRow("a kept record of no question") << 2 << header + good + "#retired by a rewrite\tleer\n" << ":5:";
+    }
+
+    void aSolverOfAnEarlierBankIsARecord()
+    {
+        // All ninety answered and none retired: the bank as it stands. One
+        // line kept as a record, or one answer missing, and it is not.
+        QByteArray whole;
+        for (int q = 1; q <= 90; ++q)
+            whole += QByteArray::number(q) + "\tx\tnote\n";
+        QByteArray retired = whole;
+        retired.replace("7\tx\tnote\n8\t", "7\tx\tnote\n#retired when question 8 was rewritten\t8\t");
+        QByteArray short_ = whole;
+        short_.replace("90\tx\tnote\n", "");
+        QTemporaryDir dir;
+        const struct {
+            const char *name;
+            QByteArray text;
+            bool current;
+            int retired;
+        } cases[] = {{"whole.tsv", whole, true, 0}, {"retired.tsv", retired, false, 1}, {"short.tsv", short_, false, 0}};
+        for (const auto &c : cases) {
+            SolvingSheet sheet;
+            QString error;
+            QVERIFY2(readSolvingSheet(writeFile(dir, QString::fromLatin1(c.name), c.text), sheet, &error), qPrintable(error));
+            QCOMPARE(sheet.retired, c.retired);
+            QCOMPARE(sheet.solvedThisBank(), c.current);
+        }
     }
 
     void aMalformedSheetIsRefused()
