@@ -53,12 +53,12 @@ QString figureDescription(Asset figure)
             "Analogía de figuras: una bandera sin relleno, con el asta a la izquierda y el rectángulo arriba a "
             "la derecha, con dos puntos negros dentro, es a la bandera negra, con el asta a la derecha y el "
             "rectángulo arriba a la izquierda, con un punto blanco dentro, como una casa sin relleno, "
-            "con el tejado arriba, la chimenea a la derecha y tres puntos negros dentro, es a... Opciones: a) una "
-            "casa negra con el tejado arriba, la chimenea a la derecha y dos puntos blancos; b) una casa negra "
-            "con el tejado abajo, la chimenea a la izquierda y dos puntos blancos; c) una casa negra con el "
-            "tejado arriba, la chimenea a la izquierda y dos puntos blancos; d) una casa negra con el tejado "
-            "arriba, la chimenea a la izquierda y tres puntos blancos; e) una casa sin relleno con el tejado "
-            "arriba, la chimenea a la izquierda y dos puntos negros.");
+            "con el tejado arriba, la punta del tejado a la derecha y tres puntos negros dentro, es a... "
+            "Opciones: a) una casa negra con el tejado arriba, la punta a la derecha y dos puntos blancos; b) una "
+            "casa negra con el tejado abajo, la punta a la izquierda y dos puntos blancos; c) una casa negra con "
+            "el tejado arriba, la punta a la izquierda y dos puntos blancos; d) una casa negra con el tejado "
+            "arriba, la punta a la izquierda y tres puntos blancos; e) una casa sin relleno con el tejado "
+            "arriba, la punta a la izquierda y dos puntos negros.");
     case Asset::Figure84:
         return QStringLiteral(
             "Analogía de figuras: un cuadrado sin relleno con una pestaña encima, cerca de la esquina derecha, y "

@@ -179,12 +179,13 @@ QList<QPointF> pShape()
     return fitted({{0, 0}, {2, 0}, {2, 2}, {1, 2}, {1, 3}, {0, 3}});
 }
 
-// A house: walls, a pointed roof and a chimney on the right slope. The
-// chimney is what tells its turns and mirror images apart.
+// A house: walls and a pointed roof whose ridge stands well to the right,
+// a long slope on the left and a short steep one on the right. The whole
+// outline is lopsided, so its turns and mirror images are told apart at a
+// glance, where a small chimney had to be looked for.
 QList<QPointF> house()
 {
-    return {{-0.8, 0.95}, {-0.8, 0.0}, {0.0, -0.8}, {0.4, -0.4}, {0.4, -0.85},
-            {0.75, -0.85}, {0.75, -0.05}, {0.8, 0.0}, {0.8, 0.95}};
+    return {{-0.8, 0.95}, {-0.8, 0.1}, {0.35, -0.9}, {0.8, -0.35}, {0.8, 0.95}};
 }
 
 // An arrow pointing up: a broad head on a shaft.
@@ -232,7 +233,7 @@ QList<QPointF> bannerDots(int count)
 // them under the roof.
 QList<QPointF> houseDots(int count)
 {
-    const QList<QPointF> places{{-0.4, 0.5}, {0.4, 0.5}, {0, -0.15}};
+    const QList<QPointF> places{{-0.4, 0.5}, {0.4, 0.5}, {0.3, -0.2}};
     return places.mid(0, count);
 }
 
@@ -637,9 +638,9 @@ QImage figure36(qreal ratio)
 // dot, and black and white swap (the outline banner and pole become black,
 // the black dots white; the outline house becomes black the same way). Two dots becoming one could also mean "half" or "always
 // one"; from three dots neither gives a candidate, "one fewer" gives two.
-// c) the black house, still standing, with its chimney on the left slope
-// and two white dots. a) swaps and loses the dot but is not mirrored
-// (chimney on the right), b) is turned half round instead (roof down), d)
+// c) the black house, still standing, with its ridge on the left and two
+// white dots. a) swaps and loses the dot but is not mirrored (ridge on the
+// right), b) is turned half round instead (roof down), d)
 // is mirrored and swapped but keeps three dots, e) is mirrored and loses
 // the dot but keeps the colours (an outline house with black dots). The
 // three drawings of the analogy are drawn larger than the candidates, so

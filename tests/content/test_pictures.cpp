@@ -168,7 +168,7 @@ private slots:
         QTest::newRow("figure36") << Asset::Figure36
                                   << QByteArray("e11532cd3823635629f20fd3e324095fa6b2a31efa267755e18cc5745bfee2eb");
         QTest::newRow("figure47") << Asset::Figure47
-                                  << QByteArray("68dcf36e78ef1a16b93e3eead125665621823c9295555803aa9a9b87cd5dfdb3");
+                                  << QByteArray("e6464dc770b75f15ea1d49d718f4eb0d83271c4e642d370068dbbc288db610da");
         QTest::newRow("figure84") << Asset::Figure84
                                   << QByteArray("58a75afebc9e737ed8a93b8776fffba05c3d79354a72bae5c69636375a4117ad");
     }
