@@ -33,7 +33,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"TROMPETA es a  INTERPRETAR como LIBRO es a...."},
      .options = {{"Command1", "papel"}, {"Command3", "leer"}, {"Command2", "página"}, {"Command5", "autor"}, {"Command4", "estante"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form2", .level = 9.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form2", .level = 10.75},
     // Exiguo means scant, too little: escaso. The lures sound like it (exigente, exacto, excesivo, the last its
     // opposite) or are of its register (elegante). Target 7.3 was a word every child knows; this one is a word
     // of reading, so the first screen already tells a reader's vocabulary from a child's; ~8 s.
@@ -42,13 +42,13 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que EXIGUO?"},
      .options = {{"Command1", "escaso"}, {"Command2", "exigente"}, {"Command3", "exacto"}, {"Command4", "excesivo"}, {"Command5", "elegante"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form3", .level = 7.25},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form3", .level = 16.4},
     // Each term adds 6: 3, 9, 15, 21, 27.
     {.number = 3, .screenName = "Form3", .caption = "PREGUNTA 3",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En esta serie ,¿cuál es el número siguiente?     3, 9 ,15 , 21....."},
      .answerLiteral = "27 ", .answerTransform = AnswerTransform::None, .acceptButton = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form4", .level = 8.45},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form4", .level = 8},
     // Every tree has roots. Leaves are the strong lure (many trees lose them in winter), fruit, flowers and a
     // nest are usual but not always there: they answer 'what trees often have'. Target 8.2: telling the
     // necessary from the typical with words every 8-year-old knows. Level about 8.3; adult 6 s.
@@ -57,13 +57,13 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Un árbol siempre tiene"},
      .options = {{"Command1", "hojas"}, {"Command5", "frutos"}, {"Command3", "raíces"}, {"Command4", "flores"}, {"Command2", "nido"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form5", .level = 11.6},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form5", .level = 11.75},
     // Each term is 3 less than the one before: 15 - 3 = 12.
     {.number = 5, .screenName = "Form5", .caption = "PREGUNTA 5",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"27, 24, 21, 18, 15, ...", "¿Qué número sigue en la serie? Escribe solo el número."},
      .answerLiteral = "12 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form6", .level = 7.5},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form6", .level = 7.25},
     // EL AGUA DEL MAR ES DULCE (sea water is fresh): false, it is salt water. Target 8.6: six words to put
     // in order and a fact most 8-year-olds know, so it rests on reading. Level about 8.4; adult 10 s.
     {.number = 6, .screenName = "Form6", .caption = "PREGUNTA 6",
@@ -71,7 +71,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "DULCE MAR EL ES AGUA DEL"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form7", .level = 7.75},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form7", .level = 7.5},
     // SEIS Y CINCO SUMAN DOCE: false (they make 11); any order of the numbers is a false sum as well. Target
     // 8.8: the sentence must be rebuilt and one sum checked. Level about 8.7; adult 10 s.
     {.number = 7, .screenName = "Form7", .caption = "PREGUNTA 7",
@@ -79,7 +79,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "DOCE CINCO SUMAN Y SEIS"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form8", .level = 8.1},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form8", .level = 8.75},
     // A bimestre is two months; a year and a half is 18 months: 9 bimestres. The traps are 36 (bimestre taken for
     // half a month, as 'bimensual' is twice a month), 3 (taken for a semestre) and 6 (the half year left out).
     // A word of bills and school reports and one step of months; ~12 s.
@@ -87,7 +87,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Cuántos bimestres hay en un año y medio? Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form9", .level = 7.25},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form9", .level = 13},
     // UN POLÍGLOTA HABLA VARIOS IDIOMAS: true, a polyglot is one who speaks several languages; "varios idiomas
     // habla un políglota" says the same. Five words to order and a word of reading. ~10 s.
     {.number = 9, .screenName = "Form9", .caption = "PREGUNTA 9",
@@ -95,7 +95,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "IDIOMAS POLÍGLOTA HABLA UN VARIOS"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form10", .level = 7.25},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form10", .level = 11},
     // Escueto is said of what is short and bare, with nothing added: breve ("una respuesta escueta"). Lures:
     // escondido (the sound of it), elegante (what is spare may look fine) and confuso (its opposite in
     // effect). A word of reading; ~8 s.
@@ -104,7 +104,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que ESCUETO?"},
      .options = {{"Command1", "breve"}, {"Command4", "escondido"}, {"Command2", "elegante"}, {"Command3", "confuso"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form11", .level = 8.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form11", .level = 15.4},
     // Avaro, mezquino and tacaño all mean stingy; generoso is their opposite. The odd one is found by knowing
     // two of the three rarer words as well as tacaño: a child who knows only tacaño and generoso can still
     // guess, which keeps it easy. Target 9.4: everyday words of character; ~8 s.
@@ -123,7 +123,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo contrario de OBSOLETO?"},
      .options = {{"Command1", "antiguo"}, {"Command2", "roto"}, {"Command4", "caro"}, {"Command3", "moderno"}, {"Command5", "pesado"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form13", .level = 8.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form13", .level = 12},
     // The barometer, the rain gauge and the anemometer measure the weather (air pressure, rain, wind); the
     // seismometer measures the shaking of the ground in an earthquake. All four end in -metro, so the form of
     // the word singles none out: what each measures has to be known. Target 9.8: four instruments of the news
@@ -133,7 +133,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo,¿qué objeto no corresponde?"},
      .options = {{"Command3", "barómetro"}, {"Command4", "pluviómetro"}, {"Command2", "sismómetro"}, {"Command1", "anemómetro"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form14", .level = 11.55},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form14", .level = 14.9},
     // Bottle, glass, cup and jug hold a liquid; the strainer lets it through. Lures: glass and cup (the only
     // ones drunk from), jug (the one that pours). Target 9.9: the odd one by its function among five kitchen
     // things. Level about 10.0; adult 10 s.
@@ -142,7 +142,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo,¿qué objeto no corresponde?"},
      .options = {{"Command4", "botella"}, {"Command3", "vaso"}, {"Command5", "taza"}, {"Command1", "colador"}, {"Command2", "jarra"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form15", .level = 10},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form15", .level = 10.25},
     // Toby is one of Luis's dogs and all of them are black, so Toby is black. Nothing is said about size, and
     // the facts do not say that every black dog belongs to Luis (that reverses the statement).
     {.number = 15, .screenName = "Form15", .caption = "PREGUNTA 15",
@@ -150,7 +150,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Todos los perros de Luis son negros. Toby es un perro de Luis. ¿Qué se deduce con seguridad?"},
      .options = {{"Command1", "Toby es un perro grande."}, {"Command2", "Todos los perros negros son de Luis."}, {"Command3", "Toby es negro."}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form16", .level = 8.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form16", .level = 8.25},
     // Inminente is what is about to happen. Lures: muy importante (eminente, the word it is taken for),
     // imposible de evitar (inevitable, the other word it is taken for) and muy lejano (its opposite in time).
     // Target 10.3: a word of the news, with the two words it is mixed up with as lures; ~10 s.
@@ -159,20 +159,20 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué significa INMINENTE?"},
      .options = {{"Command3", "muy importante"}, {"Command4", "imposible de evitar"}, {"Command2", "muy lejano"}, {"Command1", "a punto de ocurrir"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form17", .level = 11},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form17", .level = 13.75},
     // A century and a half is 150 years, and a década is ten: 15. The traps are 150 (the years themselves), 5
     // (the half century alone) and 10 (the century alone). Two words of spans of time and a division; ~10 s.
     {.number = 17, .screenName = "Form17", .caption = "PREGUNTA 17",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Cuántas décadas hay en siglo y medio? Escribe solo el número."},
      .answerLiteral = "15 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form18", .level = 8},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form18", .level = 12},
     // Each term adds 13: 64 + 13 = 77.
     {.number = 18, .screenName = "Form18", .caption = "PREGUNTA 18",
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Cuál es el número siguiente de esta serie?  12, 25, 38, 51, 64, ...  Escribe solo el número."},
      .answerLiteral = "77 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form19", .level = 9.75},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form19", .level = 10.5},
     // A debt is always owed to someone: the creditor (acreedor). Interest, a bank and a written contract are
     // usual but not always there (a debt between friends has none of them); intereses and banco are the lures
     // for those who take a bank loan for every debt. Target 10.8: the rule of row 4, with the words of
@@ -182,7 +182,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Una deuda siempre tiene"},
      .options = {{"Command3", "intereses"}, {"Command4", "banco"}, {"Command1", "acreedor"}, {"Command2", "contrato"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form20", .level = 9.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form20", .level = 15.25},
     // The one who makes a will is the testador. Lures: heredero (who receives what the will leaves), albacea
     // (who carries it out) and notario (who may write it down and attest it). Target 11.0: a word of wills and
     // inheritances; ~8 s.
@@ -191,7 +191,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Cómo se llama a la persona que hace testamento?"},
      .options = {{"Command2", "heredero"}, {"Command3", "albacea"}, {"Command1", "notario"}, {"Command4", "testador"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 11.25},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form21", .level = 13.25},
     // 16, 25, 36 and 49 are squares (4 x 4, 5 x 5, 6 x 6, 7 x 7); 30 is not. Lures: 49 (the largest, far from the
     // others), 25 (the odd one read as 'ends in 5'; 30 is a multiple of 5 too). Target 11.2: the tables seen as
     // squares. Level about 11.4; adult 12 s.
@@ -209,7 +209,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"ESCALÓN es a ESCALERA como ESLABÓN es a..."},
      .options = {{"Command1", "hierro"}, {"Command2", "cadena"}, {"Command3", "anillo"}, {"Command4", "candado"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form23", .level = 11.75},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form23", .level = 10.75},
     // The steps alternate +2 and +1 (A C D F G I), so next is I + 1 = J; read as 'every third letter left out'
     // (B, E, H missing) it is J as well. Lure: K (+2 again). No letter after I is near Ñ. Target 11.5:
     // alternating steps. Level about 11.4; adult 15 s.
@@ -217,7 +217,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  A,\u00A0C,\u00A0D,\u00A0F,\u00A0G,\u00A0I,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "J ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form24", .level = 12.3},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form24", .level = 12.5},
     // Silver weddings are the 25th anniversary and golden ones the 50th: 25 years lie between them, and 17 of
     // them have passed, so 8 are left. The traps are 33 (50 - 17, the silver weddings taken as the wedding) and
     // 25 (the years between the two). It leans on what adults know of family life, where a sum of ages in
@@ -226,7 +226,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Unos abuelos celebraron sus bodas de plata hace 17\u00A0años. ¿Cuántos años les faltan para celebrar sus bodas de oro? Escribe solo el número."},
      .answerLiteral = "8 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form25", .level = 12},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form25", .level = 14.25},
     // The steps alternate +1 and +2: A B D E G, so next is G + 1 = H. Read as 'one letter in three left out'
     // (C and F), it is H again. Lure: I (G + 2, as if +2 each time). Target 11.9: alternating steps; ~15 s.
     {.number = 25, .screenName = "Form25", .caption = "PREGUNTA 25",
@@ -241,13 +241,13 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  Z,\u00A0Y,\u00A0W,\u00A0V,\u00A0T,\u00A0S,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "Q ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form27", .level = 14.1},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form27", .level = 14.15},
     {.number = 27, .screenName = "Form27", .caption = "PREGUNTA 27",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure27,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form28", .level = 13.85},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form28", .level = 13},
     // UN MOROSO PAGA SIEMPRE A TIEMPO: false, a moroso is one who is late in paying what he owes; every order of
     // the words ("un moroso siempre paga a tiempo", "a tiempo paga siempre un moroso") says the same. Target
     // 12.4: six words to order and a word of money and debts. ~12 s.
@@ -256,7 +256,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "TIEMPO PAGA MOROSO A UN SIEMPRE"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form29", .level = 13.5},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form29", .level = 12.75},
     // Ana stands in the middle, k children on each side; Luis, with one child between them, has k + 2 ahead and
     // k - 2 behind, so k + 2 = 3(k - 2), k = 4 and the row holds 4 + 1 + 4 = 9 (Ana 5th, Luis 7th: 6 ahead of
     // him, 2 behind). The equation is linear, so 9 is the only row that fits. Traps: 5 (Luis taken as right
@@ -268,7 +268,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En una fila de niños, Ana tiene delante tantos niños como detrás. Luis está detrás de Ana, con un solo niño entre los dos, y tiene delante el triple de niños que detrás. ¿Cuántos niños hay en la fila? Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form30", .level = 18},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form30", .level = 17.8},
     // In Roman numerals D is 500 (I 1, V 5, X 10, L 50, C 100, D 500, M 1000). The lures are C and M, the
     // neighbours people remember better. Target 12.8: a letter of the numerals that centuries and chapters are
     // written in, the one least often seen. ~10 s.
@@ -276,7 +276,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En los números romanos, ¿qué letra vale 500? Escribe solo la letra."},
      .answerLiteral = "D ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form31", .level = 11.25},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form31", .level = 12},
     // LA NUERA ES LA ESPOSA DEL HIJO: true, a son's wife is his parents' daughter-in-law; "la esposa del hijo es
     // la nuera" says the same. Target 12.9: seven words to order and a word of the family by marriage. ~12 s.
     {.number = 31, .screenName = "Form31", .caption = "PREGUNTA 31",
@@ -284,19 +284,19 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "HIJO NUERA ESPOSA LA DEL ES LA"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form32", .level = 12.25},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form32", .level = 12.15},
     {.number = 32, .screenName = "Form32", .caption = "PREGUNTA 32",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure32,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form33", .level = 13.75},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form33", .level = 13},
     {.number = 33, .screenName = "Form33", .caption = "PREGUNTA 33",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command3",
      .figure = Asset::Figure33,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form34", .level = 14.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form34", .level = 15.35},
     // A decenio is ten years, a lustro five and a bienio two: 17. The traps are 16 (a lustro taken for four
     // years), 12 and 15 (one of the three left out).
     // Target 13.5: three words of spans of time that adults read in the news and at work; ~15 s.
@@ -304,7 +304,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Cuántos años suman en total un decenio, un lustro y un bienio? Escribe solo el número."},
      .answerLiteral = "17", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form35", .level = 12.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form35", .level = 14},
     // The steps grow by one: C D (+1) F (+2) I (+3), so next is I + 4 = M. Lures: L (+3 again), K (+2, the
     // steps read as 1, 2, 1, 2). M is below Ñ. Target 13.7: a growing step on letters, counted in the head.
     // Level about 13.5; adult 20 s.
@@ -312,13 +312,13 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra sigue en esta serie?  C,\u00A0D,\u00A0F,\u00A0I,\u00A0...  Escribe solo la letra."},
      .answerLiteral = "M ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form36", .level = 13.2},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form36", .level = 12.9},
     {.number = 36, .screenName = "Form36", .caption = "PREGUNTA 36",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure36,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form37", .level = 13.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form37", .level = 13},
     // With n friends the gift costs 7n + 5 and 9n - 7, so 2n = 12 and n = 6 (the gift costs 47): the two extra
     // monedas each friend adds cover the 5 missing and the 7 left over. The equation is linear, so 6 is the only
     // count that fits. Traps: 12 (5 + 7, the gap between the two totals taken as the count), 2 (9 - 7), 47 (the
@@ -340,7 +340,7 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command2", "sudeste"}, {"Command3", "sudoeste"}, {"Command4", "nordeste"}, {"Command1", "noroeste"}},
      .countedOption = "Command4",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form39",
-     .defaultOption = "Command4", .level = 14},
+     .defaultOption = "Command4", .level = 16.25},
     // Two decades and a bienio are 22 years; a trienio is three years, and the trienios complete by then end at
     // 3, 6, ... 21: 7. Counted the other way, 22 / 3 = 7 and a third, so 7 whole ones. The traps are 8 (rounding
     // up), 6 (the bienio left out: 20 / 3) and 11 (a trienio read as two years). Target about 17; ~30 s.
@@ -348,7 +348,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Cuántos trienios completos hay en dos décadas y un bienio? Escribe solo el número."},
      .answerLiteral = "7 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form40", .level = 15.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form40", .level = 15},
     // Efímero means short-lived, i.e. pasajero. Eterno is its opposite; sencillo (simple) and enorme (huge)
     // are unrelated.
     {.number = 40, .screenName = "Form40", .caption = "PREGUNTA 40",
@@ -364,7 +364,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué letra aparece exactamente una vez en cada una de estas tres palabras: ALHAJA, HABLA, HADA? Escribe solo la letra."},
      .answerLiteral = "H ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form42", .level = 12.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form42", .level = 13.9},
     // Each term is the sum of the two before it: 2 + 7 = 9, 7 + 9 = 16, 9 + 16 = 25, 16 + 25 = 41. No step or
     // ratio fits 2, 7, 16, 25, 41. Lure: 11 or 12 (splitting 7 to 16 evenly). Target 14.8: a
     // sum-of-two rule with the gap early. Level about 14.9; adult 35 s.
@@ -372,7 +372,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Qué número falta en esta serie?  2,\u00A07,\u00A0__,\u00A016,\u00A025,\u00A041.  Escribe solo el número."},
      .answerLiteral = "9 ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form43", .level = 14.75},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form43", .level = 15.25},
     // Locuaz, parlanchín and charlatán all name one who talks a lot; taciturno names one who hardly speaks.
     // Three of the four are rare words, so the odd one needs two of them known; charlatán also means a
     // swindler, but the group of talkers stands either way. Target 15.1: words of a reader's vocabulary; ~12 s.
@@ -381,7 +381,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
      .options = {{"Command2", "locuaz"}, {"Command3", "parlanchín"}, {"Command1", "taciturno"}, {"Command4", "charlatán"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form44", .level = 14.75},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form44", .level = 14.35},
     // Pages 14 to 40 both count: 40 - 14 + 1 = 27. The trap is 26 (the plain difference, which counts the
     // gaps between pages); 25 answers leaving out both ends. Target 15.2: the quick subtraction pulls a bit
     // under half of adults. Level about 15.0; adult 15 s.
@@ -398,7 +398,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"MAPA es a TERRITORIO como PARTITURA es a..."},
      .options = {{"Command4", "música"}, {"Command5", "notas"}, {"Command2", "piano"}, {"Command1", "músico"}, {"Command3", "concierto"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46", .level = 15.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form46", .level = 15.25},
     // Two series alternate: 1, 3, 7, 13 (steps 2, 4, 6, so next +8) and 30, 26, 22, 18 (-4); the ninth term
     // belongs to the first: 13 + 8 = 21. Lures: 14 (continuing the second series), 19 or 23 (a fixed step).
     // Target 15.6: interleaved series, one of them with growing steps. Level about 15.8; adult 40 s.
@@ -406,13 +406,13 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En esta serie, ¿cuál es el número siguiente?  1,\u00A030,\u00A03,\u00A026,\u00A07,\u00A022,\u00A013,\u00A018,\u00A0...  Escribe solo el número."},
      .answerLiteral = "21", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form47", .level = 16},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form47", .level = 16.5},
     {.number = 47, .screenName = "Form47", .caption = "PREGUNTA 47",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command4",
      .figure = Asset::Figure47,
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form48", .level = 14.25},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form48", .level = 15.75},
     // Four machines make 6 pieces in 8 minutes: one machine makes 6 / 4 = 1,5 pieces in 8 minutes. Twelve
     // machines are three times as many and 24 minutes three times as long: 6 x 3 x 3 = 54. The traps are 18
     // (only one of the two factors), 36 (the minutes and machines added) and 72. Target 15.9: two
@@ -421,7 +421,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Cuatro máquinas iguales hacen 6\u00A0piezas en 8\u00A0minutos. ¿Cuántas piezas harán 12\u00A0máquinas iguales en 24\u00A0minutos? Escribe solo el número."},
      .answerLiteral = "54", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form49", .level = 16},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form49", .level = 15.75},
     // A prologue opens a book; an overture opens an opera. Preludio is a near-synonym of obertura (the same
     // kind of thing, not what it opens), orquesta plays it, telón rises after it, final is the opposite end.
     // Target 16.1: a less common word in a part-to-whole relation with a close lure. Level about 16.2; adult 15 s.
@@ -430,7 +430,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"PRÓLOGO es a LIBRO como OBERTURA es a..."},
      .options = {{"Command2", "preludio"}, {"Command5", "orquesta"}, {"Command4", "telón"}, {"Command1", "final"}, {"Command3", "ópera"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form50", .level = 15.45},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form50", .level = 15.25},
     // The day after the day after tomorrow is 3 days ahead, so today is Friday and Saturday is in 1 day.
     // Lures: 5 (counting from Monday to Saturday), 7 (taking 'pasado mañana' itself as Monday). Target 16.2:
     // a nested time phrase to unwind before counting. Level about 16.0; adult 30 s.
@@ -438,7 +438,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Si el día después de pasado mañana es lunes, ¿dentro de cuántos días será sábado? Escribe solo el número."},
      .answerLiteral = "1 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form51", .level = 15.25},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form51", .level = 14.75},
     // Every contract creates obligations for at least one party: that is what makes it a contract. A term,
     // witnesses, notary and seal are common but not needed (a contract may run with no end date, and a spoken
     // agreement is a contract too): they answer 'what contracts usually have'. 'Firma' stood here once, and a
@@ -450,7 +450,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Un contrato siempre tiene"},
      .options = {{"Command4", "abogado"}, {"Command3", "testigos"}, {"Command5", "notario"}, {"Command2", "sello"}, {"Command1", "obligaciones"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form52", .level = 14},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form52", .level = 15},
     // A sexagenarian is in their sixties (60 to 69) and a treintañero in their thirties (30 to 39): at least 60 +
     // 30 = 90. The traps are 99 or 108 (the top of a decade taken), 70 or 80 (sexagenaria taken for
     // septuagenaria or octogenaria) and 36 or 96 (sexagenaria read as 'six'). Target 16.6: two words of the ages
@@ -459,7 +459,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"¿Cuántos años suman como mínimo entre las dos una persona sexagenaria y otra treintañera? Escribe solo el número."},
      .answerLiteral = "90", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form53", .level = 16.05},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form53", .level = 14.15},
     // Floor 1 to 3 is two flights in 30 s, 15 s a flight; 75 s is 5 flights, from floor 2 to floor 7. The traps
     // are 9 or 10 (10 s a floor, counting floors not flights: 7,5 more floors) and 5 (the flights, forgetting the
     // start on floor 2). Target 16.8: a fencepost step plus a start offset. Level ~17.0; ~40 s. 'A pie', said
@@ -468,7 +468,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Tardo 30\u00A0segundos en subir a pie del piso 1 al piso 3. Si empiezo en el piso 2 y subo al mismo ritmo, ¿en qué piso estaré al cabo de 75\u00A0segundos? Escribe solo el número del piso."},
      .answerLiteral = "7 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form54", .level = 16.75},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form54", .level = 16.4},
     // Per hour the pipe fills 1/6 and pipe-plus-drain 1/15, so the drain empties 1/6 - 1/15 = 1/10: 10 hours. The
     // traps are 9 (15 - 6) and 21 (15 + 6). Target 17.0: a rate difference, not a sum; ~50 s. 'Tubería' and
     // 'tanque' are said everywhere; 'grifo' and 'depósito' were words of one region.
@@ -476,7 +476,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Con el desagüe cerrado, una tubería llena un tanque en 6\u00A0horas; con el desagüe abierto, lo llena en 15\u00A0horas. ¿Cuántas horas tardaría el desagüe solo en vaciar el tanque lleno? Escribe solo el número."},
      .answerLiteral = "10", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form55", .level = 18.15},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form55", .level = 19},
     // With g daughters and b sons: Ana sees g - 1 sisters and b brothers, so b = g - 1; Luis sees g sisters and
     // b - 1 brothers, so g = 2(b - 1). Then g = 4 (3 sons): Ana 3 and 3, Luis 4 and 2. The trap is forgetting that
     // neither counts himself or herself (answers 2 or 3). Target 17.2; ~60 s by trying small numbers.
@@ -485,7 +485,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Ana tiene tantos hermanos varones como hermanas. Su hermano Luis tiene el doble de hermanas que de hermanos varones. Todos son hijos de los mismos padres. ¿Cuántas hijas tienen esos padres? Escribe solo el número."},
      .answerLiteral = "4 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form56",
-     .opaquePrompt = true, .level = 17.8},
+     .opaquePrompt = true, .level = 18.55},
     // Mean speed is total distance over total time: for a way of 90 km, 2 h out and 1 h back, 180 km in 3 h =
     // 60. The trap is 67,5 / 67 (the mean of the two speeds), and 135 (their sum). Target 17.3: the harmonic mean
     // must replace the obvious average. Level ~17.5; ~50 s.
@@ -493,7 +493,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Voy a un pueblo a 45\u00A0km/h y vuelvo por el mismo camino a 90\u00A0km/h. ¿Cuál ha sido mi velocidad media, en km/h, en todo el viaje de ida y vuelta? Escribe solo el número."},
      .answerLiteral = "60", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form57", .level = 20},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form57", .level = 20.35},
     // Two interleaved series: the odd places 242, 80, 26, 8 are each three times the next plus two (the
     // differences 162, 54, 18 fall to a third each time, so next 6), and 8 - 6 = 2; the even places 2, 3, 5, 9
     // grow by 1, 2, 4 and would go on to 17, but the ninth term is an odd place: 2. The traps are 17 (the even
@@ -505,7 +505,7 @@ std::vector<QuestionScreen> makeBank()
      .answerLiteral = "2 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form58",
      // Narrow enough that the run of blanks pushes the series onto a line of its own.
-     .centredPrompt = true, .promptLeft = 720, .promptWidth = 2775, .level = 18.5},
+     .centredPrompt = true, .promptLeft = 720, .promptWidth = 2775, .level = 19.9},
     // 'Conspicuo' means illustrious, outstanding: 'ilustre'. Sospechoso and secreto answer its likeness to
     // 'conspirar', prudente to 'circunspecto', escaso to 'exiguo'. 'Visible', which the word also means, is not
     // among the options. Target 17.7: a learned word, each lure a guess from its sound; ~15 s.
@@ -514,7 +514,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que CONSPICUO?"},
      .options = {{"Command2", "sospechoso"}, {"Command1", "secreto"}, {"Command4", "prudente"}, {"Command3", "escaso"}, {"Command5", "ilustre"}},
      .countedOption = "Command5",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form59", .level = 18.55},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form59", .level = 19.35},
     // The five claims exclude each other, so at most one is true. If none were, all five would lie and the fifth
     // would be true: contradiction. So exactly one tells the truth (the fourth: four lie). Traps: 4 (the liars),
     // 0 (all false looks consistent at first) and 5. Target 17.8: three steps of self-reference. Level ~18.3; ~75 s.
@@ -522,7 +522,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Cinco personas hablan. La primera dice: «Exactamente una de las cinco miente»; la segunda: «Exactamente dos mienten»; y así hasta la quinta: «Exactamente cinco mienten». ¿Cuántas dicen la verdad? Escribe solo el número."},
      .answerLiteral = "1 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form60", .level = 18.45},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form60", .level = 19.5},
     // 'Munificente' means lavishly generous; its contrary is 'mezquino', stingy. Magnífico and municipal
     // answer its sound; pobre and débil answer the picture of a rich, powerful giver, but neither is the
     // contrary of giving freely. Target 18.0: a rare word, and a contrary to tell from a mere difference; ~15 s.
@@ -532,7 +532,7 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command4", "magnífico"}, {"Command1", "municipal"}, {"Command2", "pobre"}, {"Command3", "débil"}, {"Command5", "mezquino"}},
      .countedOption = "Command5",
      .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form61",
-     .opaquePrompt = true, .level = 18.35},
+     .opaquePrompt = true, .level = 19.25},
     // The cubes 1, 8, 27, 64, 125, 216, 343 with their figures written backwards: 1, 8, 72, 46, 521, 612, 343;
     // next is 512 backwards, 215. 512 is the cube not turned round, 729 and 927 skip a cube (729 backwards), 434
     // turns 343 into another palindrome. Target 18.2: a rule hidden by a change of notation on a power less known
@@ -542,7 +542,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En esta serie, ¿cuál es el número siguiente?  1,\u00A08,\u00A072,\u00A046,\u00A0521,\u00A0612,\u00A0343,\u00A0..."},
      .options = {{"Command2", "512"}, {"Command5", "927"}, {"Command3", "434"}, {"Command1", "215"}, {"Command4", "729"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form62", .level = 19.65},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form62", .level = 19.15},
     // 'Todos lo son' and 'algunos no lo son' contradict each other: exactly one of them is true. The claim
     // that contradicts 'ninguno lo es' is 'alguno lo es'. 'Todos lo son' is its contrary (both may be false),
     // the pull of the plain opposite; 'algunos no lo son' copies the pair, 'no todos lo son' says the same, and
@@ -552,7 +552,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"TODOS\u00A0LO\u00A0SON es a ALGUNOS\u00A0NO\u00A0LO\u00A0SON como NINGUNO\u00A0LO\u00A0ES es a..."},
      .options = {{"Command3", "todos lo son"}, {"Command5", "algunos no lo son"}, {"Command2", "no todos lo son"}, {"Command4", "alguno lo es"}, {"Command1", "casi ninguno lo es"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form63", .level = 17.8},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form63", .level = 17.75},
     // 'Deletéreo' means deadly, harmful: 'nocivo'. Delicioso answers the look-alike 'delectable', volátil the
     // look-alike 'etéreo', borrable the look-alike 'deleble'. Target 18.6: a learned word known to few adults,
     // each lure a sound-alike. Level ~19.0; ~15 s.
@@ -561,7 +561,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que DELETÉREO?"},
      .options = {{"Command2", "nocivo"}, {"Command4", "delicioso"}, {"Command3", "volátil"}, {"Command5", "borrable"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form64", .level = 18.75},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form64", .level = 19.15},
     // Every noble is rich and no sage is rich, so no noble is a sage; some poets are nobles, so those poets are
     // not sages: 'algún poeta no es sabio' (checked over every model of the three premises: it alone of the
     // five follows). 'Ningún poeta es sabio' says too much (a poet who is not a noble may be a sage), the most
@@ -573,7 +573,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Supón que ningún sabio es rico, que todos los nobles son ricos y que algunos poetas son nobles. ¿Qué se deduce con seguridad?"},
      .options = {{"Command4", "Ningún poeta es sabio"}, {"Command5", "Algún sabio no es poeta"}, {"Command3", "Algún noble es sabio"}, {"Command1", "Algún poeta no es sabio"}, {"Command2", "No se deduce nada"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form65", .level = 18.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form65", .level = 19},
     // Suegro, yerno and cuñado are relatives by marriage (parientes políticos): the spouse's father, the
     // daughter's husband, the spouse's brother or the sister's husband. Sobrino, the sibling's son, is a relative
     // by blood. No other property singles one out: the generations run one up (suegro), level (cuñado) and
@@ -585,7 +585,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"En este grupo, ¿qué palabra no corresponde?"},
      .options = {{"Command3", "suegro"}, {"Command1", "yerno"}, {"Command2", "sobrino"}, {"Command4", "cuñado"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form66", .level = 16.8},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form66", .level = 15},
     // 67 minutes after 12:00 it is 1:07: the minute hand stands at 7 x 6 = 42 degrees, the hour hand at
     // 30 + 67 x 0,5 = 33,5, so 8,5 degrees. Traps: 12 (the hour hand left on the 1), 3,5 (only its drift), 351,5
     // (the larger angle, excluded by 'menor'). Target 19.1: four steps, the moving hour hand; ~90 s. The hands
@@ -594,7 +594,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Son las doce en punto. Dentro de 67\u00A0minutos, ¿cuántos grados medirá el ángulo menor que forman las dos manecillas del reloj? Escribe solo el número, con coma decimal si hace falta, por ejemplo 3,5."},
      .answerLiteral = "8,5", .answerTransform = AnswerTransform::None, .acceptButton = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67", .level = 19.35},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form67", .level = 20.35},
     // Each term adds itself written backwards: 13 + 31 = 44, 44 + 44 = 88, 88 + 88 = 176, 176 + 671 = 847,
     // 847 + 748 = 1595, 1595 + 5951 = 7546. The middle steps look like doubling, so 3190 is the lure; 2442 adds
     // the term before, 2343 repeats the last step, 7456 slips two figures. Target 19.1: a rule on the figures
@@ -612,7 +612,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Para numerar todas las páginas de un libro, de la 1 a la 416, ¿cuántas cifras hay que escribir en total? (Las páginas de la 1 a la 9 llevan una cifra; de la 10 a la 99, dos.) Escribe solo el número, sin puntos."},
      .answerLiteral = "1140", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form69", .level = 18},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form69", .level = 17.75},
     // 'Procaz' means shameless, insolent: 'insolente'. Prolijo, próspero and precavido share its first
     // letters, perspicaz its ending; none is close in meaning. Target 19.6: a rare word, known to few adults,
     // among look-alikes; ~15 s.
@@ -621,7 +621,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Qué palabra significa lo mismo que PROCAZ?"},
      .options = {{"Command4", "prolijo"}, {"Command1", "insolente"}, {"Command5", "perspicaz"}, {"Command3", "precavido"}, {"Command2", "próspero"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form70", .level = 19.25},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form70", .level = 19},
     // Rain always wets the ground, so while it rains the ground is wet: wet ground is necessary for rain, not
     // sufficient (it may be wet for other reasons). Both halves stand in the present, at the same moment, so the
     // ground has had no time to dry. Suficiente answers the quick reversal of the rule; ninguna answers 'it may
@@ -632,7 +632,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Regla: «Siempre que llueve, el suelo está mojado». Según esa regla, para que esté lloviendo, que el suelo esté mojado es una condición ¿necesaria, suficiente, ambas cosas o ninguna? ¿O\u00A0depende?"},
      .options = {{"Command3", "suficiente"}, {"Command4", "ninguna"}, {"Command5", "ambas cosas"}, {"Command1", "depende"}, {"Command2", "necesaria"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form71", .level = 18.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form71", .level = 19.5},
     // Each weighing has three outcomes (left heavier, right heavier, level), so it can cut the suspects to a
     // third: 243 -> 81 -> 27 -> 9 -> 3 -> 1, five weighings; four tell at most 3 x 3 x 3 x 3 = 81 coins apart. The
     // example in brackets shows the three outcomes on three coins; a bright adult who takes the hint on to 9, 27
@@ -642,7 +642,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Entre 243\u00A0monedas de aspecto igual hay una falsa, que pesa algo más que las otras. Con una balanza de dos platillos, sin pesas, ¿cuántas pesadas hacen falta como mínimo para encontrarla con seguridad? (Entre 3\u00A0monedas basta una pesada.) Escribe solo el número."},
      .answerLiteral = "5 ", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form72", .level = 20.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form72", .level = 19.35},
     // Ciro and Eva accuse each other, so exactly one of them lies. Ana and Dani stand or fall together (Dani
     // says Ana tells the truth), and with only two liars they cannot both lie: both tell the truth, so Bea lies,
     // as Ana says. Bea's claim is then false while Dani tells the truth, so Ciro lies, and Eva tells the truth:
@@ -655,7 +655,7 @@ std::vector<QuestionScreen> makeBank()
      .options = {{"Command4", "Ciro y Eva"}, {"Command1", "Bea y Ciro"}, {"Command2", "Ana y Bea"}, {"Command3", "Bea y Eva"}, {"Command5", "Ana y Dani"}},
      .countedOption = "Command1",
      .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form73",
-     .promptName = "E", .level = 17.5},
+     .promptName = "E", .level = 18.25},
     // 72 km/h is 20 metres a second. From the moment the engine enters until the last carriage leaves, the
     // front of the train runs the tunnel and then the train's own length: 400 + 200 = 600 metres, 30 seconds.
     // Checked from the tail: it enters 200 metres after the engine, at 10 s, and runs 400 more, to 30 s. The
@@ -666,7 +666,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Un tren de 200\u00A0metros de largo va a 72\u00A0km/h y cruza un túnel de 400\u00A0metros. ¿Cuántos segundos pasan desde que la locomotora entra en el túnel hasta que el último vagón sale de él? Escribe solo el número."},
      .answerLiteral = "30", .answerTransform = AnswerTransform::None, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form74", .level = 18.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form74", .level = 18.9},
     // The word is read backwards and its letters then move three, two and one places (PRT: TRP, WTQ; SPQ: QPS,
     // TRT), so PPP is SRQ. Read forwards no shift fits (P goes to W, T to Q), no letter-for-letter code fits
     // (P becomes Q and R), and every other position-to-position reading fails one example. All letters lie after
@@ -675,7 +675,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un código, PRT se escribe WTQ y SPQ se escribe TRT. ¿Cómo se escribe PPP en ese código? Escribe las tres letras seguidas, sin espacios."},
      .answerLiteral = "SRQ", .answerTransform = AnswerTransform::UpperCase, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form75", .level = 19.25},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form75", .level = 20.5},
     // The code reverses the number and changes every digit d into 9 - d (305: 503, 496; 81726: 62718, 37281), so
     // 79873785 becomes 41262102. The examples have three and five digits, so no block-by-block reading fits
     // them; reversing alone or changing alone fails one example. Target 20.7: two steps to find; ~90 s.
@@ -683,7 +683,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un código, 305 se escribe 496 y 81726 se escribe 37281. ¿Cómo se escribe 79873785 en ese código? Escribe solo las cifras, sin espacios."},
      .answerLiteral = "41262102", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 19.35},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form76", .level = 20.45},
     // The dry matter, 1 % of 400 = 4 kilos, does not change; after drying it is 2 % of the weight, so the
     // cucumbers weigh 4 / 0,02 = 200 kilos. The trap is 396 (taking 1 % of the weight away). Target 20.8: the
     // answer defies the first impression, and the step is to hold the dry part fixed; ~60 s.
@@ -691,7 +691,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Un montón de 400\u00A0kilos de pepinos tiene un 99\u00A0% de agua. Al secarse al sol pierden agua, y el agua pasa a ser el 98\u00A0% de su peso. ¿Cuántos kilos pesan ahora? Escribe solo el número."},
      .answerLiteral = "200", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form77", .level = 21},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form77", .level = 21.65},
     // Either Ana is married, and she looks at Pedro, who is not, or she is not, and Juan, who is married, looks
     // at her: so yes, whichever she is. 'No se puede saber' is the answer most adults give, stopping at the one
     // fact missing; 'No' answers the two pairs taken one at a time. Target 21.0: the case split that the
@@ -702,7 +702,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Juan mira a Ana, y Ana mira a Pedro. Juan está casado y Pedro no lo está; de Ana no se sabe. ¿Hay alguna persona casada que mire a otra que no lo esté?"},
      .options = {{"Command3", "No."}, {"Command1", "Sí."}, {"Command2", "No se puede saber."}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form78", .level = 21.1},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form78", .level = 21},
     // The rule is broken only by a vowel with an odd number: the A may hide an odd number and the 7 a vowel; the D
     // and the 4 cannot break it, whatever they hide (the rule says nothing of consonants). 'La A y el 4' is the
     // answer most adults give, matching the rule's words; 'Solo la A' forgets the contrapositive. Target 21.2: a
@@ -714,7 +714,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Cuatro tarjetas tienen una letra en una cara y un número en la otra. Se ven A, D, 4 y 7. ¿Qué tarjetas, y solo esas, hay que mirar por detrás para saber con seguridad si se cumple la regla «Si una tarjeta tiene una vocal, en la otra cara tiene un número par»?"},
      .options = {{"Command3", "Solo la A."}, {"Command2", "La A y el 4."}, {"Command1", "La A y el 7."}},
      .countedOption = "Command1",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79", .level = 22.5},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form79", .level = 22},
     // The hat moves with the water, so in the water the rower rows away from it for 10 minutes and back for as
     // long, whatever his speed: it is found 20 minutes after it fell, 1650 / 3 = 550 metres downstream. The traps
     // are 275 (the 10 minutes only) and the feeling that the rower's speed is missing. Target 21.3: the problem
@@ -724,7 +724,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Un remero sube un río a velocidad constante respecto al agua. Se le cae el sombrero, que flota, y tarda 10\u00A0minutos en notarlo; da la vuelta y lo alcanza. El agua avanza 1650\u00A0metros por hora. ¿A\u00A0cuántos metros de donde cayó lo alcanza? Escribe solo el número."},
      .answerLiteral = "550", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80", .level = 21.1},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form80", .level = 21.5},
     // With figures a (tens) and b (units): turned round the number loses 9(a - b) = 27, so a - b = 3, and the two
     // together make 11(a + b) = 55, so a + b = 5: a = 4, b = 1, 41 (41 - 14 = 27, 41 + 14 = 55). Tried one by
     // one, the numbers that lose 27 turned round are 30, 41, 52, 63, 74, 85 and 96, and only 41 and 14 add up to
@@ -735,7 +735,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Al invertir el orden de las dos cifras de un número se obtiene otro número 27\u00A0unidades menor, y entre los dos suman 55. ¿Cuál es el número? Escribe solo el número."},
      .answerLiteral = "41", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81", .level = 20.5},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form81", .level = 16.75},
     // A number has exactly four divisors when it is p x q (p and q different primes) or p x p x p. Up to 30: 6,
     // 10, 14, 15, 21, 22, 26 and the cubes 8 and 27: 9. The lures are 7 (the cubes forgotten), 8 (one of them
     // forgotten, or 27), 10 and 11 (a square such as 4 or 9, which has three, counted in). Target 21.8: the
@@ -745,7 +745,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"¿Cuántos números enteros del 1 al 30 tienen exactamente cuatro divisores? (Por ejemplo, el 6 los tiene: 1, 2, 3 y 6.)"},
      .options = {{"Command3", "7"}, {"Command4", "8"}, {"Command5", "10"}, {"Command2", "9"}, {"Command1", "11"}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82", .level = 21.9},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form82", .level = 19.25},
     // 25 December is the 359th day, 358 = 51 x 7 + 1 days after 1 January, so the year starts on a Wednesday.
     // The 13th falls five weekdays after the 1st, so a Friday 13th needs a month that starts on Sunday: the
     // months start Wed, Sat, Sat, Tue, Thu, Sun, so June, 6. The traps are 12 (the month given), 8 or 2 (a
@@ -755,7 +755,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En un año no bisiesto, el 25\u00A0de diciembre cae en jueves. ¿En qué mes de ese año cae el primer viernes\u00A013? Escribe solo el número del mes (enero es 1 y diciembre es 12)."},
      .answerLiteral = "6 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form83", .level = 19.3},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form83", .level = 21},
     // Luis is 6 years older and the two make 42, so Luis is 24 and Ana 18. Luis was 18 six years ago, when Ana was
     // 12. The traps are 18 (Ana's age now), 24, and 6 (the gap). Target 22.1: the ages from a sum and a
     // difference, then a shift in time named through the other's age; ~60 s.
@@ -763,13 +763,13 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Luis tiene 6\u00A0años más que Ana, y entre los dos suman 42\u00A0años. ¿Cuántos años tenía Ana cuando Luis tenía la edad que ella tiene ahora? Escribe solo el número."},
      .answerLiteral = "12", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 19},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form84", .level = 16.15},
     {.number = 84, .screenName = "Form84", .caption = "PREGUNTA 84",
      .kind = QuestionKind::FigureChoice, .layout = QuestionLayout::Figure,
      .options = {{"Command2", "A)"}, {"Command1", "B)"}, {"Command4", "C)"}, {"Command3", "D)"}, {"Command5", "E)"}},
      .countedOption = "Command3",
      .figure = Asset::Figure84,
-     .skipPicture = "Picture3", .skipLabel = "Label2", .nextScreen = "Form85", .level = 17},
+     .skipPicture = "Picture3", .skipLabel = "Label2", .nextScreen = "Form85", .level = 17.5},
     // Of the three gold coins, each as likely to be the one drawn, two lie in the box of two gold coins: 2/3. '1/2'
     // is the answer nearly everyone gives (two boxes left, the gold-gold and the mixed, taken as equally likely);
     // '1/3' counts the boxes. Target 22.4: conditional chance against a strong first impression; ~90 s.
@@ -778,7 +778,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"Hay tres cajas: una con dos monedas de oro, otra con dos de plata y otra con una de cada. Se elige una caja al azar y se saca de ella, sin mirar, una moneda, que resulta ser de oro. ¿Qué probabilidad hay de que la otra moneda de esa caja también sea de oro?"},
      .options = {{"Command3", "La probabilidad es 1/2."}, {"Command2", "La probabilidad es 2/3."}, {"Command1", "La probabilidad es 1/3."}},
      .countedOption = "Command2",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form86", .level = 21.9},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form86", .level = 21.75},
     // 'Ser primo de' is symmetric (if A is B's cousin, B is A's), 'ser tío de' is not; 'ser igual a' is
     // symmetric, so its asymmetric partner is 'ser mayor que'. Read as a step up a generation, the pair points to
     // 'mayor que' too. 'Vecino de', 'idéntico a' and 'parecido a' are all symmetric: 'idéntico' answers the
@@ -789,7 +789,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"SER PRIMO DE es a SER TÍO DE como SER IGUAL A es a..."},
      .options = {{"Command5", "ser vecino de"}, {"Command4", "ser mayor que"}, {"Command1", "ser idéntico a"}, {"Command2", "ser parecido a"}},
      .countedOption = "Command4",
-     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form87", .level = 18.55},
+     .skipPicture = "Picture2", .skipLabel = "Label2", .nextScreen = "Form87", .level = 18.75},
     // The lamp must come back after every crossing but the last. The two slowest cross together: 1 and 2 go (2),
     // 1 comes back (1), 4 and 8 go (8), 2 comes back (2), 1 and 2 go (2): 15 minutes. The trap is 16, the fastest
     // taking each one over and coming back each time (2 + 1 + 4 + 1 + 8); 17 and more come from other orders.
@@ -798,7 +798,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"Cuatro personas cruzan de noche un puente con una sola linterna, necesaria en cada cruce. Pasan como mucho dos a la vez, al paso del más lento. Solas tardan 1, 2, 4 y 8\u00A0minutos. ¿En cuántos minutos, como mínimo, cruzan todas? Escribe solo el número."},
      .answerLiteral = "15", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form88", .level = 20.75},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form88", .level = 21},
     // Of the 10 pairs of balls that can come out (5 x 4 / 2), 3 are two red ones and 1 two blue ones: 4 / 10 =
     // 2/5. Drawn one after the other: 3/5 x 2/4 + 2/5 x 1/4 = 6/20 + 2/20 = 2/5 as well. The traps are 1/2 (two
     // colours, same or not), 13/25 (the first ball put back: 9/25 + 4/25), 3/10 (the red pair alone) and 3/5. It
@@ -808,7 +808,7 @@ std::vector<QuestionScreen> makeBank()
      .kind = QuestionKind::TypedEntry, .layout = QuestionLayout::Entry,
      .prompt = {"En una bolsa hay 3\u00A0bolas rojas y 2\u00A0azules. Se sacan dos a la vez, al azar. ¿Qué probabilidad hay de que las dos sean del mismo color? Escribe la fracción simplificada, por ejemplo 3/4."},
      .answerLiteral = "2/5 ", .answerTransform = AnswerTransform::Second, .acceptButton = "command1",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form89", .level = 22},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form89", .level = 19},
     // Each term adds the sum of its own figures: 16 + 7 = 23, 23 + 5 = 28, 28 + 10 = 38, 38 + 11 = 49, 49 + 13 = 62.
     // The start (1, 2, 4, 8, 16) looks like a doubling, and 76 answers it; the product of the figures fits the
     // start too but gives 22 after 16, so the sixth term rules it out. 60 repeats the last step, 54 and 50 take
@@ -818,7 +818,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {"1,\u00A02,\u00A04,\u00A08,\u00A016,\u00A023,\u00A028,\u00A038,\u00A049,\u00A0...  ¿Qué número sigue en esta serie?"},
      .options = {{"Command5", "76"}, {"Command1", "50"}, {"Command4", "60"}, {"Command2", "54"}, {"Command3", "62"}},
      .countedOption = "Command3",
-     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form90", .level = 20.15},
+     .skipPicture = "Picture1", .skipLabel = "Label2", .nextScreen = "Form90", .level = 19.5},
     // NINGÚN MES TIENE CINCO LUNES Y CINCO VIERNES: true. A month of 31 days has four whole weeks and three days
     // more, which are three days in a row; five Mondays and five Fridays would need the five days from Monday
     // to Friday among them. Swapping the two days gives the same sentence, so every order that makes one is
@@ -829,7 +829,7 @@ std::vector<QuestionScreen> makeBank()
      .prompt = {TrueFalseInstruction, "VIERNES CINCO MES LUNES TIENE Y NINGÚN CINCO"},
      .options = {{"Command1", "Verdadera"}, {"Command2", "Falsa"}},
      .countedOption = "Command1",
-     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form91", .level = 18.9},
+     .skipPicture = "Picture1", .skipLabel = "Label3", .nextScreen = "Form91", .level = 18.25},
 
     };
 }
