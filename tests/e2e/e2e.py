@@ -527,19 +527,28 @@ def main():
                                        env=probe_env).stdout)
     results_check.use_independent_key(layout, args.probe)
     passed = failed = 0
+
+    def attempt(name, run, desktop=None, shot=None):
+        """Runs one scenario and prints PASS with its time or FAIL with why,
+        a screenshot of the desktop kept on failure; counts the outcome."""
+        nonlocal passed, failed
+        started = time.time()
+        try:
+            run()
+        except (Failure, window_scenarios.Failure, orca_check.Failure) as e:
+            failed += 1
+            if desktop is not None:
+                desktop.screenshot(shot)
+            print(f"FAIL {name}: {e}")
+            return
+        passed += 1
+        print(f"PASS {name} ({time.time() - started:.1f} s)")
+
     with Desktop(args.out) as d:
         for scenario in [] if args.window_only else SCENARIOS:
             if args.only and args.only not in scenario.__name__:
                 continue
-            started = time.time()
-            try:
-                scenario(d, args.binary, layout)
-                passed += 1
-                print(f"PASS {scenario.__name__} ({time.time() - started:.1f} s)")
-            except Failure as e:
-                failed += 1
-                d.screenshot("failure_" + scenario.__name__)
-                print(f"FAIL {scenario.__name__}: {e}")
+            attempt(scenario.__name__, lambda: scenario(d, args.binary, layout), d, "failure_" + scenario.__name__)
     # Sanitized builds run the window scenarios under the managers named
     # here only (they are slow); the plain build runs them under all five.
     only_managers = [m for m in os.environ.get("QORVANEL_E2E_MANAGERS", "").split(",") if m]
@@ -561,29 +570,15 @@ def main():
                 if wm not in getattr(scenario, "managers", (wm,)):
                     continue
                 d.trace = trace_path(args.out, wm, scenario.__name__, round_)
-                started = time.time()
-                try:
-                    scenario(d, args.binary, layout, Program)
-                    passed += 1
-                    print(f"PASS {name} ({time.time() - started:.1f} s)")
-                except (Failure, window_scenarios.Failure, orca_check.Failure) as e:
-                    failed += 1
-                    d.screenshot(f"failure_{wm}_{scenario.__name__}")
-                    print(f"FAIL {name}: {e}")
+                attempt(name, lambda: scenario(d, args.binary, layout, Program), d,
+                        f"failure_{wm}_{scenario.__name__}")
     # Many waiting on a small desktop: 24 at 800 x 600, once.
     name = "scenario_twenty_four_waiting_800x600 (openbox)"
     if not args.window_only and (not args.only or args.only in name):
-        started = time.time()
         with Desktop(args.out, size=(800, 600), wm="openbox") as d:
             d.trace = trace_path(args.out, "openbox", "twenty_four_waiting_800x600")
-            try:
-                window_scenarios.take_back_every_one(d, args.binary, layout, Program, 24)
-                passed += 1
-                print(f"PASS {name} ({time.time() - started:.1f} s)")
-            except (Failure, window_scenarios.Failure) as e:
-                failed += 1
-                d.screenshot("failure_openbox_twenty_four_waiting")
-                print(f"FAIL {name}: {e}")
+            attempt(name, lambda: window_scenarios.take_back_every_one(d, args.binary, layout, Program, 24), d,
+                    "failure_openbox_twenty_four_waiting")
     # No window manager at all (a kiosk, a bare X server): "none" among the
     # managers named for a sanitized build.
     name = "scenario_no_window_manager (none)"
@@ -591,25 +586,11 @@ def main():
             and (not only_managers or "none" in only_managers):
         with Desktop(args.out, wm=None) as d:
             for round_ in range(args.rounds):
-                started = time.time()
                 d.trace = trace_path(args.out, None, "no_window_manager", round_)
-                try:
-                    window_scenarios.scenario_no_window_manager(d, args.binary, layout, Program)
-                    passed += 1
-                    print(f"PASS {name} ({time.time() - started:.1f} s)")
-                except (Failure, window_scenarios.Failure) as e:
-                    failed += 1
-                    d.screenshot("failure_none_no_window_manager")
-                    print(f"FAIL {name}: {e}")
+                attempt(name, lambda: window_scenarios.scenario_no_window_manager(d, args.binary, layout, Program),
+                        d, "failure_none_no_window_manager")
     if not args.window_only and (not args.only or args.only in "scenario_wayland_session"):
-        started = time.time()
-        try:
-            window_scenarios.scenario_wayland_session(args.binary, args.out)
-            passed += 1
-            print(f"PASS scenario_wayland_session ({time.time() - started:.1f} s)")
-        except (Failure, window_scenarios.Failure) as e:
-            failed += 1
-            print(f"FAIL scenario_wayland_session: {e}")
+        attempt("scenario_wayland_session", lambda: window_scenarios.scenario_wayland_session(args.binary, args.out))
     print(f"e2e: {passed} passed, {failed} failed")
     return 0 if failed == 0 else 1
 
